@@ -76,8 +76,7 @@ struct PageState {
     std::string separator;
 };
 
-void WriteText(std::string_view line, const PageState& state, InputFile& source,
-               OutputFile& page) {
+void WriteText(std::string_view line, const PageState& state, InputFile& source, OutputFile& page) {
     const tmpl::TagSplit tag = tmpl::SplitTag(line);
     const bool everyLine = tmpl::Contains(line, "gird=\"everyline\"");
     const TextEscaper escaper(state.markup, state.symbols);
@@ -99,8 +98,8 @@ void WriteText(std::string_view line, const PageState& state, InputFile& source,
     page.Write(tag.suffix);
 }
 
-void WriteTagLine(std::string_view line, const FileNode& entry, PageState& state,
-                  InputFile& source, OutputFile& page) {
+void WriteTagLine(std::string_view line, const FileNode& entry, PageState& state, InputFile& source,
+                  OutputFile& page) {
     if (tmpl::Contains(line, "type=\"config\"")) {
         if (tmpl::Contains(line, "id=\"listsep\""))
             state.separator = Unescape(tmpl::Attribute(line, "content"));
@@ -139,8 +138,7 @@ int CPageMaker::MakePage(const std::string& templatePath, const FileNode& entry,
     const std::string pagePath = outputFolder + entry.dstDir + entry.dstName;
     InputFile pageTemplate;
     if (!pageTemplate.Open(templatePath)) {
-        ShowMessage(CodePage::Text("不能打开文件") + templatePath,
-                    CodePage::Text("打开文件出错"));
+        ShowMessage(CodePage::Text("不能打开文件") + templatePath, CodePage::Text("打开文件出错"));
         return 0;
     }
     InputFile source;
@@ -175,8 +173,7 @@ int CPageMaker::MakePage(const std::string& templatePath, const FileNode& entry,
                             (pageTemplate.Failed() ? templatePath : sourcePath),
                         CodePage::Text("打开文件出错"));
         else
-            ShowMessage(CodePage::Text("不能写入文件") + pagePath,
-                        CodePage::Text("建立文件出错"));
+            ShowMessage(CodePage::Text("不能写入文件") + pagePath, CodePage::Text("建立文件出错"));
         return 0;
     }
     return 1;

@@ -82,6 +82,9 @@ std::string JoinOs(const std::string& osFolder, const std::string& name) {
 } // namespace
 
 bool FileSystem::ToOsPath(const std::string& path, std::string& osPath) {
+    // A NUL would cut the path short at the system call and name another file.
+    if (path.find('\0') != std::string::npos)
+        return false;
     return CodePage::ToUtf8(path, osPath);
 }
 

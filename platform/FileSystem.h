@@ -49,5 +49,4 @@ public:
     /// the code page.
     static std::string CurrentDirectory();
     static bool SetCurrentDirectory(const std::string& path);
-
 };

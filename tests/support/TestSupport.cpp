@@ -1,10 +1,12 @@
 #include "support/TestSupport.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace testing_support {
@@ -31,6 +33,23 @@ ScratchFolder::~ScratchFolder() {
                                          std::filesystem::perm_options::add, ignored);
     }
     std::filesystem::remove_all(m_path, ignored);
+}
+
+FileSizeLimit::FileSizeLimit(long long bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_previousSoft = static_cast<long long>(limit.rlim_cur);
+    m_previousHard = static_cast<long long>(limit.rlim_max);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit limit{};
+    limit.rlim_cur = static_cast<rlim_t>(m_previousSoft);
+    limit.rlim_max = static_cast<rlim_t>(m_previousHard);
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {

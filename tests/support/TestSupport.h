@@ -46,6 +46,18 @@ public:
     ~CodePageScope() { CodePage::SetCurrent(Encoding::Gbk); }
 };
 
+/// Limits the size of files this process writes (as a full disk would) for its lifetime;
+/// writes past the limit fail with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+
+private:
+    long long m_previousSoft;
+    long long m_previousHard;
+};
+
 /// Writes and reads files byte for byte (paths as the OS sees them).
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
