@@ -126,3 +126,16 @@ int CIniFile::SetValue(const std::string& section, const std::string& key,
     line->value = value;
     return 1;
 }
+
+std::vector<std::string> CIniFile::KeysIn(const std::string& section) const {
+    const std::string wanted = "[" + section + "]";
+    std::vector<std::string> keys;
+    bool inSection = false;
+    for (const IniLine& line : m_lines) {
+        if (line.kind == 'd')
+            inSection = line.key == wanted;
+        else if (line.kind == 'o' && inSection)
+            keys.push_back(line.key);
+    }
+    return keys;
+}

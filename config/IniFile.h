@@ -38,6 +38,10 @@ public:
     /// added); -1 when nothing is loaded. In memory until Save().
     int SetValue(const std::string& section, const std::string& key, const std::string& value);
 
+    /// The keys under every section line equal to "[" + section + "]", in file order; empty
+    /// when nothing is loaded.
+    std::vector<std::string> KeysIn(const std::string& section) const;
+
     const std::string& Path() const { return m_path; }
     bool IsLoaded() const { return m_loaded; }
 

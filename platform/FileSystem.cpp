@@ -79,6 +79,16 @@ std::string JoinOs(const std::string& osFolder, const std::string& name) {
     return osFolder + "/" + name;
 }
 
+bool SameFile(const std::string& first, const std::string& second) {
+    std::string osFirst;
+    std::string osSecond;
+    struct stat a {};
+    struct stat b {};
+    return FileSystem::ToOsPath(first, osFirst) && FileSystem::ToOsPath(second, osSecond) &&
+           ::stat(osFirst.c_str(), &a) == 0 && ::stat(osSecond.c_str(), &b) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 } // namespace
 
 bool FileSystem::ToOsPath(const std::string& path, std::string& osPath) {
@@ -152,6 +162,9 @@ bool FileSystem::CreateFolders(const std::string& path) {
 bool FileSystem::CopyFile(const std::string& source, const std::string& target) {
     InputFile in;
     if (!in.Open(source))
+        return false;
+    // Creating the target truncates it: a file copied onto itself would be emptied.
+    if (SameFile(source, target))
         return false;
     OutputFile out;
     if (!out.Create(target))
