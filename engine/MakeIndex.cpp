@@ -1,0 +1,132 @@
+// CPageMaker::MakeIndex: the index page of a run, as a flat list or as a tree of folders.
+#include "engine/PageMaker.h"
+
+#include "engine/FileNode.h"
+#include "engine/IndexTemplate.h"
+#include "engine/MarkerText.h"
+#include "engine/MarkupEscape.h"
+#include "platform/FileSystem.h"
+#include "platform/OutputFile.h"
+
+#include <vector>
+
+namespace {
+
+class IndexWriter {
+public:
+    IndexWriter(OutputFile& out, const std::string& outputFolder, bool absoluteLinks)
+        : m_out(out), m_outputFolder(outputFolder), m_absoluteLinks(absoluteLinks) {}
+
+    /// Writes the entry text once for every page from `position` on; returns where the walk
+    /// stopped, so that a later list block continues from there.
+    const FileNode* WriteList(const std::string& entryText, const FileNode* position) {
+        const MarkerText entry(entryText, {index_marker::kListLink, index_marker::kListTitle});
+        for (; position && position->kind != kNodeEnd; position = position->next) {
+            if (position->kind == kNodePage)
+                entry.Write(m_out, {Link(*position), EscapeMarkup(position->title)});
+        }
+        return position;
+    }
+
+    void WriteTree(const IndexTreeTexts& texts, const FileNode* head);
+
+private:
+    std::string Link(const FileNode& node) const {
+        std::string link = m_absoluteLinks ? m_outputFolder : std::string();
+        link += node.dstDir;
+        if (node.kind == kNodePage)
+            link += node.dstName;
+        return EscapeLink(link);
+    }
+
+    OutputFile& m_out;
+    const std::string& m_outputFolder;
+    bool m_absoluteLinks;
+};
+
+// One level of the tree walk: the folder that opened it, how long the position text was
+// when the folder began, and the level's own folder counter.
+struct TreeLevel {
+    const FileNode* folder;
+    size_t outerLength;
+    long long counter;
+};
+
+// Each level continues right after the folder end that closed its inner level, instead of
+// passing over the inner records once more: that keeps the walk linear, and a stack of levels
+// instead of recursion keeps deep nesting from exhausting the call stack. One position buffer
+// serves all levels, since an inner level's position only ever extends its outer one.
+void IndexWriter::WriteTree(const IndexTreeTexts& texts, const FileNode* head) {
+    if (!head || head->kind != kNodeHead)
+        return;
+    using namespace index_marker;
+    const MarkerText dirBegin(texts.dirBegin, {kPosition, kTitle, kLink});
+    const MarkerText dirEnd(texts.dirEnd, {kPosition, kTitle, kLink});
+    const MarkerText file(texts.file, {kTitle, kLink});
+
+    std::string position;
+    std::vector<TreeLevel> levels{{nullptr, 0, 1}};
+    auto closeFolder = [&] {
+        const TreeLevel inner = levels.back();
+        levels.pop_back();
+        position.resize(inner.outerLength);
+        position += std::to_string(levels.back().counter++);
+        dirEnd.Write(m_out, {position, EscapeMarkup(inner.folder->title), Link(*inner.folder)});
+    };
+    for (const FileNode* node = head->next; node && node->kind != kNodeEnd; node = node->next) {
+        if (node->kind == kNodePage) {
+            file.Write(m_out, {EscapeMarkup(node->title), Link(*node)});
+        } else if (node->kind == kNodeFolderBegin) {
+            position += std::to_string(levels.back().counter);
+            dirBegin.Write(m_out, {position, EscapeMarkup(node->title), Link(*node)});
+            levels.push_back({node, position.size(), 1});
+        } else if (node->kind == kNodeFolderEnd) {
+            // A folder end with no folder open ends the whole walk.
+            if (levels.size() == 1)
+                break;
+            closeFolder();
+        }
+    }
+    // Folders left open at the end of the list take the rest of it as their content.
+    while (levels.size() > 1)
+        closeFolder();
+}
+
+} // namespace
+
+void CPageMaker::MakeIndex(const FileNode* head, const std::string& templatePath,
+                           const std::string& outputFolder, const std::string& indexPath,
+                           int absoluteLinks) {
+    IndexTemplate indexTemplate;
+    if (!indexTemplate.Open(templatePath))
+        return;
+    IndexSwitches switches;
+    switches.absoluteLinks = absoluteLinks != 0;
+    std::string path = indexPath;
+    indexTemplate.ReadConfiguration(switches, path);
+    if (indexTemplate.Failed())
+        return;
+    OutputFile out;
+    if (!out.Create(path))
+        return;
+
+    IndexWriter writer(out, outputFolder, switches.absoluteLinks);
+    const FileNode* listPosition = head;
+    std::string line;
+    while (indexTemplate.NextLine(line)) {
+        if (!switches.treeMode && IndexTemplate::IsIndexLoopStart(line)) {
+            listPosition = writer.WriteList(indexTemplate.ReadIndexLoop(), listPosition);
+        } else if (switches.treeMode && IndexTemplate::IsTreeLoopStart(line)) {
+            writer.WriteTree(indexTemplate.ReadTreeLoop(), head);
+        } else {
+            out.Write(line);
+            out.Write("\r\n");
+        }
+    }
+
+    // A cut-short index would pass for a whole one; none is better. Only a regular file is
+    // removed, never whatever else the path may name.
+    const bool complete = out.Close() && !indexTemplate.Failed();
+    if (!complete && FileSystem::IsFile(path))
+        FileSystem::DeleteFile(path);
+}
