@@ -29,6 +29,11 @@ int CIniFile::Load(const std::string& path) {
         }
         AddLine(start == 0 ? line : line.substr(start));
     }
+    // Half a file would pass for the whole one, and a save would then lose the rest.
+    if (file.Failed()) {
+        m_lines.clear();
+        return -1;
+    }
     m_loaded = true;
     return 1;
 }

@@ -51,7 +51,7 @@ void OutputFile::Flush() {
 }
 
 void OutputFile::Write(std::string_view bytes) {
-    if (m_fd < 0 || m_failed)
+    if (m_fd < 0 || m_failed || bytes.empty())
         return;
     if (m_used + bytes.size() > kBufferSize) {
         Flush();

@@ -1,0 +1,64 @@
+#include "cli/TerminalReporter.h"
+
+#include "platform/CodePage.h"
+
+#include <unistd.h>
+
+std::string ForTerminal(const std::string& text) {
+    std::string utf8;
+    if (CodePage::ToUtf8(text, utf8))
+        return utf8;
+    // Convert character by character so one bad byte does not hide the whole text.
+    utf8.clear();
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t length = CodePage::CharLength(text, pos);
+        std::string piece;
+        if (CodePage::ToUtf8(text.substr(pos, length), piece))
+            utf8 += piece;
+        else
+            utf8 += '?';
+        pos += length;
+    }
+    return utf8;
+}
+
+TerminalReporter::TerminalReporter(std::FILE* stream, bool quiet)
+    : m_stream(stream), m_quiet(quiet), m_terminal(isatty(fileno(stream)) == 1) {}
+
+void TerminalReporter::EndProgressLine() {
+    if (m_progressShown) {
+        std::fputc('\n', m_stream);
+        m_progressShown = false;
+    }
+}
+
+void TerminalReporter::Status(const std::string& text) {
+    if (m_quiet)
+        return;
+    // On a terminal the progress line stands for the per-file status texts.
+    if (m_terminal && m_progressShown)
+        return;
+    std::fprintf(m_stream, "%s\n", ForTerminal(text).c_str());
+    std::fflush(m_stream);
+}
+
+void TerminalReporter::Progress(int done, int total) {
+    if (m_quiet || !m_terminal)
+        return;
+    std::fprintf(m_stream, "\r%d/%d", done, total);
+    std::fflush(m_stream);
+    m_progressShown = true;
+    if (done >= total)
+        EndProgressLine();
+}
+
+void TerminalReporter::Show(const std::string& text, const std::string& caption, MessageKind) {
+    ++m_messages;
+    EndProgressLine();
+    std::fprintf(m_stream, "%s: %s\n", ForTerminal(caption).c_str(), ForTerminal(text).c_str());
+    std::fflush(m_stream);
+}
+
+void TerminalReporter::Finish() {
+    EndProgressLine();
+}
