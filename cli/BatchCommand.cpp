@@ -62,7 +62,7 @@ BatchSettings ReadSettings(const std::string& settingsPath, const std::string& s
 } // namespace
 
 int RunBatchCommand(const CommandLineOptions& options, const std::string& startFolder) {
-    TerminalReporter reporter(stderr, options.quiet);
+    TerminalReporter reporter(stderr, options.quiet, isatty(fileno(stderr)) == 1);
     MessageSink::Install(&reporter);
     struct SinkReset {
         ~SinkReset() { MessageSink::Install(nullptr); }

@@ -2,7 +2,6 @@
 
 #include "platform/CodePage.h"
 
-#include <unistd.h>
 
 std::string ForTerminal(const std::string& text) {
     std::string utf8;
@@ -22,8 +21,8 @@ std::string ForTerminal(const std::string& text) {
     return utf8;
 }
 
-TerminalReporter::TerminalReporter(std::FILE* stream, bool quiet)
-    : m_stream(stream), m_quiet(quiet), m_terminal(isatty(fileno(stream)) == 1) {}
+TerminalReporter::TerminalReporter(std::FILE* stream, bool quiet, bool terminal)
+    : m_stream(stream), m_quiet(quiet), m_terminal(terminal) {}
 
 void TerminalReporter::EndProgressLine() {
     if (m_progressShown) {
@@ -45,7 +44,8 @@ void TerminalReporter::Status(const std::string& text) {
 void TerminalReporter::Progress(int done, int total) {
     if (m_quiet || !m_terminal)
         return;
-    std::fprintf(m_stream, "\r%d/%d", done, total);
+    std::fprintf(m_stream, "\r%s %d/%d", ForTerminal(CodePage::Text("正在生成文件:")).c_str(),
+                 done, total);
     std::fflush(m_stream);
     m_progressShown = true;
     if (done >= total)

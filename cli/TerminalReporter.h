@@ -11,7 +11,8 @@
 /// decide the exit status.
 class TerminalReporter : public BatchObserver, public MessageSink {
 public:
-    TerminalReporter(std::FILE* stream, bool quiet);
+    /// `terminal` says whether `stream` is a terminal.
+    TerminalReporter(std::FILE* stream, bool quiet, bool terminal);
 
     void Status(const std::string& text) override;
     void Progress(int done, int total) override;

@@ -67,10 +67,12 @@ BatchRun::Result BatchRun::Run(std::string inputFolder, std::string outputFolder
          entry = entry->next) {
         if (entry->kind != kNodePage)
             continue;
+        m_observer.Progress(done, total);
         m_observer.Status(CodePage::Text("正在生成文件:") + entry->dstName);
         maker.MakePage(style.pageTemplate, *entry, sourceFolder, outputFolder, kLineSeparator);
-        m_observer.Progress(++done, total);
+        ++done;
     }
+    m_observer.Progress(done, total);
 
     m_observer.Status(CodePage::Text("正在创建索引文件..."));
     const IndexSettings& index = m_settings.index;

@@ -11,7 +11,7 @@ public:
     virtual ~BatchObserver() = default;
     /// A status text (code page), as the main window shows it.
     virtual void Status(const std::string& text) = 0;
-    /// Pages written so far of those planned; called after each page.
+    /// Pages done so far of those planned: before each page and once after the last.
     virtual void Progress(int done, int total) { (void)done, (void)total; }
 };
 
