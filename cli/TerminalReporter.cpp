@@ -2,7 +2,6 @@
 
 #include "platform/CodePage.h"
 
-
 std::string ForTerminal(const std::string& text) {
     std::string utf8;
     if (CodePage::ToUtf8(text, utf8))
@@ -44,8 +43,8 @@ void TerminalReporter::Status(const std::string& text) {
 void TerminalReporter::Progress(int done, int total) {
     if (m_quiet || !m_terminal)
         return;
-    std::fprintf(m_stream, "\r%s %d/%d", ForTerminal(CodePage::Text("正在生成文件:")).c_str(),
-                 done, total);
+    std::fprintf(m_stream, "\r%s %d/%d", ForTerminal(CodePage::Text("正在生成文件:")).c_str(), done,
+                 total);
     std::fflush(m_stream);
     m_progressShown = true;
     if (done >= total)

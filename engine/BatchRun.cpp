@@ -26,8 +26,7 @@ BatchRun::BatchRun(BatchSettings settings, BatchObserver& observer)
 
 BatchRun::Result BatchRun::Run(std::string inputFolder, std::string outputFolder) {
     if (inputFolder.empty() || outputFolder.empty()) {
-        ShowMessage(CodePage::Text("输入文件夹和输出文件夹不能为空！"),
-                    CodePage::Text("出错啦！"));
+        ShowMessage(CodePage::Text("输入文件夹和输出文件夹不能为空！"), CodePage::Text("出错啦！"));
         return Result::StoppedEmptyFolder;
     }
     EndWithSlash(inputFolder);
@@ -55,8 +54,8 @@ BatchRun::Result BatchRun::Run(std::string inputFolder, std::string outputFolder
     SortInPieceOrder(names);
     const OtherSettings& other = m_settings.other;
     for (const std::string& name : names) {
-        std::string title = maker.MakeTitle(sourceFolder + name, other.titleNameType,
-                                            other.titleLines);
+        std::string title =
+            maker.MakeTitle(sourceFolder + name, other.titleNameType, other.titleLines);
         std::string base = maker.MakeFileName(sourceFolder + name, other.fileNameType, 0);
         list.Append(kNodePage, "", name, "", base + extension, std::move(title));
     }

@@ -17,7 +17,12 @@ TEST(CommandLine, AcceptsTheDocumentedForms) {
     const Case cases[] = {
         {{"in", "out"}, Action::Run, "", "", "in", "out", false},
         {{"--home", "h", "--settings", "s.vqs", "--quiet", "in", "out"},
-         Action::Run, "h", "s.vqs", "in", "out", true},
+         Action::Run,
+         "h",
+         "s.vqs",
+         "in",
+         "out",
+         true},
         {{"in", "--quiet", "out"}, Action::Run, "", "", "in", "out", true},
         {{"--", "-in", "out"}, Action::Run, "", "", "-in", "out", false},
         {{"--summary"}, Action::Summary, "", "", "", "", false},
@@ -41,8 +46,14 @@ TEST(CommandLine, AcceptsTheDocumentedForms) {
 
 TEST(CommandLine, RefusesWhatMakesNoCommand) {
     const std::vector<std::vector<std::string>> cases = {
-        {}, {"in"}, {"in", "out", "more"}, {"--home"}, {"--settings"}, {"--home", "", "a", "b"},
-        {"--bogus", "in", "out"}, {"--summary", "in"},
+        {},
+        {"in"},
+        {"in", "out", "more"},
+        {"--home"},
+        {"--settings"},
+        {"--home", "", "a", "b"},
+        {"--bogus", "in", "out"},
+        {"--summary", "in"},
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));

@@ -32,20 +32,18 @@ void Put(const std::string& path, const std::string& bytes) {
 // A program folder with one HTML style (a checkbox option, one copied style sheet, a list
 // index template) and a list of two index styles (list and tree).
 void WritePackage(const std::string& home) {
-    Put(home + "setup.ini", Crlf({"[GLOBE]", "spash=no", "styleindex=styles.ini",
-                                  "defaultset=main.ini", "indexfile=indexes.ini", "[MGUIDE]",
-                                  "setfile=guide.ini", "styleindex=styles.ini",
-                                  "filetype=types.ini"}));
-    Put(home + "styles.ini", Crlf({"[GLOBE]", "version=1", "preview=0", "htmlcount=1",
-                                   "xmlcount=0", "[HTML]", "name0=Plain",
-                                   "file0=plain/setup.ini"}));
+    Put(home + "setup.ini",
+        Crlf({"[GLOBE]", "spash=no", "styleindex=styles.ini", "defaultset=main.ini",
+              "indexfile=indexes.ini", "[MGUIDE]", "setfile=guide.ini", "styleindex=styles.ini",
+              "filetype=types.ini"}));
+    Put(home + "styles.ini", Crlf({"[GLOBE]", "version=1", "preview=0", "htmlcount=1", "xmlcount=0",
+                                   "[HTML]", "name0=Plain", "file0=plain/setup.ini"}));
     Put(home + "plain/setup.ini",
         Crlf({"[FILE]", "modfile=plain/page.htm", "indexmodfile=plain/index.htm",
               "previewfile=plain/p.png", "optionset=plain/options.ini",
-              "defaultoptionset=plain/default.ini", "previewinie=0", "[SETOPT]",
-              "besetfilecount=1", "setfile1=plain/page.src", "outfile1=plain/page.htm",
-              "[COPYFILE]", "newdircount=1", "dir1=css", "cpfilecount=1", "src1=plain/s.css",
-              "obj1=css/s.css"}));
+              "defaultoptionset=plain/default.ini", "previewinie=0", "[SETOPT]", "besetfilecount=1",
+              "setfile1=plain/page.src", "outfile1=plain/page.htm", "[COPYFILE]", "newdircount=1",
+              "dir1=css", "cpfilecount=1", "src1=plain/s.css", "obj1=css/s.css"}));
     Put(home + "plain/page.src",
         Crlf({"<title><MERLAX type=\"sys\" id=\"title\"></MERLAX></title>",
               "<MERLAX type=\"set\" id=\"checkbox\" setid=\"1\" condition=\"checked\" "
@@ -53,28 +51,27 @@ void WritePackage(const std::string& home) {
               "<p>on</p>", "</MERLAX type=\"set\">",
               "<MERLAX type=\"set\" id=\"checkbox\" setid=\"1\" condition=\"unchecked\" "
               "action=\"showthis\">",
-              "<p>off</p>", "</MERLAX type=\"set\">",
-              "<MERLAX type=\"sys\" id=\"text\"></MERLAX>",
+              "<p>off</p>", "</MERLAX type=\"set\">", "<MERLAX type=\"sys\" id=\"text\"></MERLAX>",
               "<a><MERLAX type=\"sys\" id=\"preurl\"></MERLAX></a>",
               "<a><MERLAX type=\"sys\" id=\"nexturl\"></MERLAX></a>"}));
     Put(home + "plain/default.ini",
         Crlf({"[GLOBE]", "optionscount=1", "[set1]", "type=checkbox", "checked=1", "show=ON"}));
     Put(home + "plain/options.ini",
-        Crlf({"[GLOBE]", "stylename=Plain", "optionscount=1", "[set1]", "head=no",
-              "type=checkbox", "title=On", "show1=ON", "show0=OFF"}));
+        Crlf({"[GLOBE]", "stylename=Plain", "optionscount=1", "[set1]", "head=no", "type=checkbox",
+              "title=On", "show1=ON", "show0=OFF"}));
     Put(home + "plain/s.css", "body{}\r\n");
     Put(home + "plain/index.htm",
         Crlf({"<ul>", "<MERLAX type=\"sys\" id=\"indexloop\">",
               "<li><a href=\"<MERLAX type=\"sys\" id=\"indexurl\"></MERLAX>\">",
               "<MERLAX type=\"sys\" id=\"indextitle\"></MERLAX></a></li>", "",
               "</MERLAX type=\"sys\" id=\"indexloop\">", "</ul>"}));
-    Put(home + "indexes.ini", Crlf({"count=2", "name1=List", "file1=plain/setup.ini",
-                                    "name2=Tree", "file2=tree/setup.ini"}));
+    Put(home + "indexes.ini", Crlf({"count=2", "name1=List", "file1=plain/setup.ini", "name2=Tree",
+                                    "file2=tree/setup.ini"}));
     Put(home + "tree/setup.ini",
         Crlf({"[FILE]", "indexmodfile=tree/index.htm", "previewfile=tree/p.png",
               "optionset=tree/options.ini", "defaultoptionset=tree/default.ini", "[SETOPT]",
-              "besetfilecount=0", "[COPYFILE]", "newdircount=0", "cpfilecount=1",
-              "src1=tree/t.css", "obj1=t.css"}));
+              "besetfilecount=0", "[COPYFILE]", "newdircount=0", "cpfilecount=1", "src1=tree/t.css",
+              "obj1=t.css"}));
     Put(home + "tree/default.ini", Crlf({"[GLOBE]", "optionscount=0"}));
     Put(home + "tree/options.ini", Crlf({"[GLOBE]", "stylename=Tree", "optionscount=0"}));
     Put(home + "tree/t.css", "ol{}\r\n");
@@ -89,14 +86,31 @@ void WritePackage(const std::string& home) {
     fs::create_directories(home + "tmp");
 }
 
-std::string Settings(const std::string& iscut, const std::string& way, int checked,
-                     int indexId) {
-    return Gbk(Crlf({"[STYLE]", "type=HTML", "id=0", "name=Plain", "htmlid=0", "xmlid=0",
-                     "previewfile=plain/p.png", "setfile=default", "[FILECUT]",
-                     "iscut=" + iscut, "morethan=1", "way=" + way, "cutsize=1", "cutflag=###",
-                     "word1=第", "word2=章", "distance=2", "[INDEXSET]",
-                     "checked=" + std::to_string(checked), "indexid=" + std::to_string(indexId),
-                     "[OTHERSET]", "tmpdir=tmp/", "filenametype=0", "titlenametype=1",
+std::string Settings(const std::string& iscut, const std::string& way, int checked, int indexId) {
+    return Gbk(Crlf({"[STYLE]",
+                     "type=HTML",
+                     "id=0",
+                     "name=Plain",
+                     "htmlid=0",
+                     "xmlid=0",
+                     "previewfile=plain/p.png",
+                     "setfile=default",
+                     "[FILECUT]",
+                     "iscut=" + iscut,
+                     "morethan=1",
+                     "way=" + way,
+                     "cutsize=1",
+                     "cutflag=###",
+                     "word1=第",
+                     "word2=章",
+                     "distance=2",
+                     "[INDEXSET]",
+                     "checked=" + std::to_string(checked),
+                     "indexid=" + std::to_string(indexId),
+                     "[OTHERSET]",
+                     "tmpdir=tmp/",
+                     "filenametype=0",
+                     "titlenametype=1",
                      "titlelines=1"}));
 }
 
@@ -147,8 +161,8 @@ std::map<std::string, std::string> Tree(const std::string& folder) {
     return files;
 }
 
-std::string Page(const std::string& title, const std::string& textLines,
-                 const std::string& prev, const std::string& next) {
+std::string Page(const std::string& title, const std::string& textLines, const std::string& prev,
+                 const std::string& next) {
     return "<title>" + title + "</title>\r\n<p>on</p>\r\n" + textLines + "\r\n<a>" + prev +
            "</a>\r\n<a>" + next + "</a>\r\n";
 }
@@ -230,8 +244,8 @@ TEST_F(MerlaxBatch, SplitsAtAMarkerWithATreeIndexStyle) {
                            Gbk("第一章&nbsp;开始<BR/>\r\n甲&LT乙<BR/>\r\n第二章&nbsp;继续<BR/>\r\n"
                                "丙&nbsp;丁<BR/>\r\n"),
                            "#", "b[0].html")},
-        {"b[0].html", Page("Hello", "Hello,&nbsp;world<BR/>\r\nsecond&nbsp;<BR/>\r\n",
-                           "a[0].html", "b[1].html")},
+        {"b[0].html", Page("Hello", "Hello,&nbsp;world<BR/>\r\nsecond&nbsp;<BR/>\r\n", "a[0].html",
+                           "b[1].html")},
         {"b[1].html", Page("", "&nbsp;line<BR/>\r\n", "b[0].html", "c[0].html")},
         {"c[0].html", Page(c01, CLines(1, 30), "b[1].html", "#")},
         // The tree template asks for the ".xml" suffix.
@@ -343,11 +357,12 @@ TEST_F(MerlaxBatch, PrintsTheFourSummaries) {
     WriteBytes(scratch.Path() + "run.vqs", Settings("yes", "flag", 0, 0));
     const CommandResult run = RunBatch("--home " + home + " --settings run.vqs --summary");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "使用 Plain 风格生成 HTML 文件，该风格的选项设置为: \tON\n"
-                       "启用文件分割,在 ### 标记处把文件分开.\n"
-                       "不使用索引文件。\n"
-                       "使用 tmp/ 做为临时文件夹;生成的文件使用原有的文件名，如果使用了对文件进行分割的"
-                       "选项，则用加数字表示各个部分；用文件的第一句话作为标题。\n");
+    EXPECT_EQ(run.out,
+              "使用 Plain 风格生成 HTML 文件，该风格的选项设置为: \tON\n"
+              "启用文件分割,在 ### 标记处把文件分开.\n"
+              "不使用索引文件。\n"
+              "使用 tmp/ 做为临时文件夹;生成的文件使用原有的文件名，如果使用了对文件进行分割的"
+              "选项，则用加数字表示各个部分；用文件的第一句话作为标题。\n");
 }
 
 TEST_F(MerlaxBatch, OddTextsStillGivePages) {
@@ -361,6 +376,98 @@ TEST_F(MerlaxBatch, OddTextsStillGivePages) {
     EXPECT_EQ(ReadBytes(output + "binary.html"),
               Page(std::string("\x00\x01\xff\xfe&lt;\x00", 9),
                    std::string("\x00\x01\xff\xfe&LT\x00", 8) + "<BR/>\r\n", "#", "empty.html"));
+}
+
+TEST(MerlaxBatchBadPackage, BrokenStyleFilesGiveDefinedResults) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> remove;
+        std::pair<std::string, std::string> replace; // file, new content
+        int checked;
+        int status;
+        std::string errorPart;
+        bool pagesMade;
+        bool indexMade;
+    };
+    const Case cases[] = {
+        {"style setup file missing", {"plain/setup.ini"}, {}, 1, 1, "不能打开文件", false, false},
+        {"page template missing",
+         {"plain/page.src", "plain/page.htm"},
+         {},
+         1,
+         1,
+         "打开文件出错: 不能打开文件plain/page.htm",
+         false,
+         true},
+        {"option set missing", {"plain/default.ini"}, {}, 1, 0, "", true, true},
+        {"option set malformed",
+         {},
+         {"plain/default.ini", std::string("\xff\x00[set1\r=", 6)},
+         1,
+         0,
+         "",
+         true,
+         true},
+        {"index style list missing", {"indexes.ini"}, {}, 2, 0, "", true, false},
+        {"index template missing", {"plain/index.htm"}, {}, 1, 0, "", true, false},
+        {"index template unclosed tags",
+         {},
+         {"plain/index.htm", "<MERLAX type=\"sys\" id=\"indexloop\">\r\n<MERLAX type=\"sys\" "
+                             "id=\"indexurl\">\r\n"},
+         1,
+         0,
+         "",
+         true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder scratch;
+        const std::string home = scratch.Path() + "home/";
+        WritePackage(home);
+        WriteTexts(scratch.Path() + "in/");
+        for (const std::string& file : c.remove)
+            fs::remove(home + file);
+        if (!c.replace.first.empty())
+            WriteBytes(home + c.replace.first, c.replace.second);
+        WriteBytes(scratch.Path() + "run.vqs", Settings("no", "big", c.checked, 0));
+        const CommandResult run = RunBatch("--home " + home + " --settings run.vqs --quiet in out");
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.errorPart), std::string::npos) << run.err;
+        if (c.errorPart.empty()) {
+            EXPECT_EQ(run.err, "");
+        }
+        EXPECT_EQ(Exists(scratch.Path() + "out/a.html"), c.pagesMade);
+        EXPECT_EQ(Exists(scratch.Path() + "out/index.htm"), c.indexMade);
+    }
+}
+
+TEST(MerlaxBatchBadPackage, OptionSetMissingDropsEveryConditionalBlock) {
+    ScratchFolder scratch;
+    const std::string home = scratch.Path() + "home/";
+    WritePackage(home);
+    WriteTexts(scratch.Path() + "in/");
+    fs::remove(home + "plain/default.ini");
+    WriteBytes(scratch.Path() + "run.vqs", Settings("no", "big", 0, 0));
+    ASSERT_EQ(RunBatch("--home " + home + " --settings run.vqs --quiet in out").status, 0);
+    EXPECT_EQ(ReadBytes(scratch.Path() + "out/b.html").find("<p>"), std::string::npos);
+}
+
+TEST(MerlaxBatchLongLine, HundredMegabyteLineIsSplitAndPaged) {
+    ScratchFolder scratch;
+    const std::string home = scratch.Path() + "home/";
+    WritePackage(home);
+    std::string line(100 << 20, 'x');
+    const std::string heading = Gbk("第二章");
+    line.replace(60 << 20, heading.size(), heading);
+    Put(scratch.Path() + "in/long.txt", line);
+    WriteBytes(scratch.Path() + "run.vqs", Settings("yes", "chapter", 0, 0));
+    ASSERT_EQ(RunBatch("--home " + home + " --settings run.vqs --quiet in out").status, 0);
+    // The heading starts a piece; the part before it closes the first piece.
+    EXPECT_EQ(fs::file_size(home + "tmp/cut_files/long[0].txt"), 60u << 20);
+    EXPECT_EQ(fs::file_size(home + "tmp/cut_files/long[1].txt"), (40u << 20) + 2);
+    const std::string prefix = "<title>" + std::string(60 << 20, 'x').substr(0, 10);
+    EXPECT_EQ(ReadBytes(scratch.Path() + "out/long[0].html").substr(0, 17), prefix);
 }
 
 } // namespace
