@@ -3,6 +3,14 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev)
+# Fuzzing and the sanitizer build.
+packages+=()
+# Checking the shipped styles with real clients.
+packages+=()
+# The desktop program and its tests.
+packages+=()
+# Benchmarks.
+packages+=()
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
