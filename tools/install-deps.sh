@@ -8,7 +8,7 @@ packages+=()
 # Checking the shipped styles with real clients.
 packages+=()
 # The desktop program and its tests.
-packages+=()
+packages+=(qt6-base-dev libgl-dev)
 # Benchmarks.
 packages+=()
 missing=()
