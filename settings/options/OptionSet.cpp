@@ -43,6 +43,7 @@ constexpr int kRightEdge = 400;
 constexpr int kButtonsMoveBelow = 380;
 constexpr int kScrollSlack = 420;
 constexpr int kLabelId = 65535;
+constexpr int kFontPixels = 12;
 const QString kStcFilter = "Style Config File(*.stc)|*.stc|";
 
 QString Name(int id) {
@@ -66,6 +67,10 @@ COptionSet::COptionSet(std::string descriptionPath, std::string optionSetPath, Q
     setObjectName("146");
     setWindowTitle(QString::fromUtf8("风格选项设置"));
     setFixedSize(kClientWidth, kClientHeight);
+    // The rows are fixed in pixels, so the font is too: a larger desktop font would clip them.
+    QFont dialogFont = font();
+    dialogFont.setPixelSize(kFontPixels);
+    setFont(dialogFont);
 
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
     const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollBar);

@@ -270,6 +270,22 @@ TEST_P(SettingsSheetTest, StylePageOpensItsThreePagesWithoutMarkingAChange) {
     EXPECT_EQ(host.opened, QStringList({"https://styles.example.net/"}));
 }
 
+TEST_P(SettingsSheetTest, KeysTheFileLacksAreNotAdded) {
+    std::string settings = kSettings;
+    for (const char* line : {"name=文档丙\n", "previewfile=pics/x2.png\n", "cutflag=###\n"})
+        settings.erase(settings.find(line), std::string(line).size());
+    package.WriteSettings(settings);
+    CSetSheet sheet(5, U("选项设置"), "settings.ini");
+    sheet.Start();
+    Choose(Control<QComboBox>(sheet.Page(0), 1021), 1);
+    ASSERT_TRUE(sheet.SelectTab(1));
+    Type(Control<QLineEdit>(sheet.Page(1), 1001), "@@");
+    ASSERT_TRUE(sheet.PressOk());
+    std::string expected = With(settings, "id", "1");
+    expected = With(expected, "xmlid", "1");
+    EXPECT_EQ(package.Settings(), package.Bytes(expected));
+}
+
 TEST_P(SettingsSheetTest, StylePageWithoutAStyleIndexStaysEmpty) {
     package.Write("setup.ini", "[GLOBE]\nstyleindex=styles/none.ini\n");
     StylePage p;
