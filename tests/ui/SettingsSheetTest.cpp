@@ -160,7 +160,7 @@ TEST_P(SettingsSheetTest, StylePageStartsFromTheSettings) {
     EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_P(SettingsSheetTest, StylePageHtmlIdOverridesHtmlIdAndPictureKeepsItsAspect) {
+TEST_P(SettingsSheetTest, StylePageIdOverridesHtmlIdAndPictureKeepsItsAspect) {
     std::string settings = With(kSettings, "type", "HTML");
     settings = With(settings, "id", "0");
     settings = With(settings, "previewfile", "pics/h0.png");
