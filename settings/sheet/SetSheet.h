@@ -25,6 +25,8 @@ public:
               QWidget* parent = nullptr);
 
     const std::string& SettingsPath() const { return m_settingsPath; }
+    /// The settings file of the sheet that holds `page`; empty outside a settings sheet.
+    static std::string SettingsPathOf(const PropertyPage* page);
 
 private:
     std::string m_settingsPath;
