@@ -6,7 +6,7 @@ packages=(cmake ninja-build g++ libgtest-dev libgmock-dev)
 # Fuzzing and the sanitizer build.
 packages+=()
 # Checking the shipped styles with real clients.
-packages+=()
+packages+=(libxml2-utils tidy xsltproc)
 # The desktop program and its tests.
 packages+=(qt6-base-dev libgl-dev)
 # Benchmarks.
