@@ -151,31 +151,14 @@ void WritePackage(const std::string& home, Encoding encoding) {
     Put(home + "types.ini", Crlf({"[FILETYPE]", "count=2", "des1=" + e("文本文件"), "exn1=txt",
                                   "des2=" + e("日志文件"), "exn2=log"}));
     // Splitting on and other naming rules, as an earlier run may have left them.
-    const std::string settings = Crlf({"[STYLE]",
-                                       "type=HTML",
-                                       "id=0",
-                                       "name=" + e("朴素"),
-                                       "htmlid=0",
-                                       "xmlid=0",
-                                       "previewfile=plain/p.png",
-                                       "setfile=default",
-                                       "[FILECUT]",
-                                       "iscut=yes",
-                                       "morethan=1",
-                                       "way=big",
-                                       "cutsize=1",
-                                       "cutflag=###",
-                                       "word1=" + e("第"),
-                                       "word2=" + e("章"),
-                                       "distance=2",
-                                       "[INDEXSET]",
-                                       "checked=1",
-                                       "indexid=0",
-                                       "[OTHERSET]",
-                                       "tmpdir=tmp/",
-                                       "filenametype=1",
-                                       "titlenametype=1",
-                                       "titlelines=3"});
+    const std::string settings =
+        Crlf({"[STYLE]", "type=HTML", "id=0", "name=" + e("朴素"), "htmlid=0", "xmlid=0",
+              "previewfile=plain/p.png", "setfile=default", "[FILECUT]", "iscut=yes", "morethan=1",
+              "way=big", "cutsize=1", "cutflag=###", "word1=" + e("第"), "word2=" + e("章"),
+              // One character between the two words.
+              encoding == Encoding::Gbk ? "distance=2" : "distance=3", "[INDEXSET]", "checked=1",
+              "indexid=0", "[OTHERSET]", "tmpdir=tmp/", "filenametype=1", "titlenametype=1",
+              "titlelines=3"});
     Put(home + "guide.ini", settings);
     Put(home + "main.ini", settings);
     fs::create_directories(home + "tmp");
