@@ -41,7 +41,8 @@ CMPage7::CMPage7() : CGuidePage(163, Utf8("第七步:生成web文件")) {
     auto* grid = new QGridLayout;
     m_status = new QLabel(Utf8("准备就绪..."), this);
     m_status->setObjectName("1060");
-    m_status->setMinimumWidth(300);
+    // A long page path must not widen the wizard.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_current = NewBar(this, 1014);
     m_overall = NewBar(this, 1015);
     grid->addWidget(new QLabel(Utf8("当前状态:"), this), 0, 0);
@@ -60,8 +61,10 @@ CMPage7::CMPage7() : CGuidePage(163, Utf8("第七步:生成web文件")) {
     m_start->setObjectName("1003");
     m_open = new QPushButton(Utf8("打开输出目录"), this);
     m_open->setObjectName("1004");
-    row->addWidget(m_start);
-    row->addWidget(m_open);
+    for (QPushButton* button : {m_start, m_open}) {
+        button->setMinimumWidth(button->sizeHint().width() + 20);
+        row->addWidget(button);
+    }
     Body()->addLayout(row);
     Body()->addSpacing(8);
     connect(m_start, &QPushButton::clicked, this, &CMPage7::Generate);

@@ -61,8 +61,10 @@ CMPage9::CMPage9() : CGuidePage(165, Utf8("第九步:生成索引文件")) {
     m_generate->setObjectName("1005");
     m_open = new QPushButton(Utf8("打开索引文件"), this);
     m_open->setObjectName("1042");
-    for (QPushButton* button : {m_edit, m_delete, m_generate, m_open})
+    for (QPushButton* button : {m_edit, m_delete, m_generate, m_open}) {
+        button->setMinimumWidth(button->sizeHint().width() + 20);
         row->addWidget(button);
+    }
     row->addStretch(1);
     Body()->addLayout(row);
 

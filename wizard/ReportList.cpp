@@ -1,6 +1,5 @@
 #include "wizard/ReportList.h"
 
-#include <QHeaderView>
 #include <QTreeWidget>
 
 QTreeWidget* NewReportList(QWidget* parent, int id, const QStringList& columns,
@@ -14,7 +13,8 @@ QTreeWidget* NewReportList(QWidget* parent, int id, const QStringList& columns,
     list->setSelectionMode(singleSelection ? QAbstractItemView::SingleSelection
                                            : QAbstractItemView::ExtendedSelection);
     list->setHeaderLabels(columns);
-    list->header()->setStretchLastSection(false);
+    // Paths keep both ends in sight.
+    list->setTextElideMode(Qt::ElideMiddle);
     for (int i = 0; i < widths.size(); ++i)
         list->setColumnWidth(i, widths[i]);
     return list;
