@@ -57,7 +57,7 @@ int CMPage5_2::OnWizardNext() {
         return NextTo(kMPage6);
     // The plan page is only passed on this route, so a plan made from other input must go
     // for the plan page to build it again.
-    if (state.plan && state.planSource != state.CurrentTypedSource())
+    if (state.plan && state.planSource != state.CurrentPlanSource())
         state.DiscardPlan();
     return NextTo(kMPage7);
 }

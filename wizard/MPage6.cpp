@@ -54,6 +54,8 @@ void CMPage6::OnInitDialog() {
 void CMPage6::OnSetActive() {
     Sheet()->SetWizardButtons(PropertySheet::kBack | PropertySheet::kNext);
     m_pageExtension = ReadPageExtension();
+    if (State().plan && State().planSource.sourceKind != State().sourceKind)
+        State().DiscardPlan(); // left over from the typed-text route
     if (State().plan)
         return;
     State().fileCount = 0;
@@ -86,7 +88,7 @@ void CMPage6::BuildPlan() {
 
     state.plan = std::make_unique<FileList>();
     state.fileCount = m_planner.Build(request, *state.plan);
-    state.planSource = state.CurrentTypedSource();
+    state.planSource = state.CurrentPlanSource();
     // Plan records carry absolute source folders; the generation step puts the input folder
     // in front of every one of them.
     state.inputFolder.clear();
@@ -104,11 +106,11 @@ FileNode* CMPage6::PageRecord(int n) const {
 
 void CMPage6::FillList() {
     m_list->clear();
-    for (int n = 0;; ++n) {
-        const FileNode* node = PageRecord(n);
-        if (!node)
-            break;
-        AddReportRow(m_list, {ToQt(node->srcName), ToQt(node->dstName), ToQt(node->title)});
+    if (!State().plan)
+        return;
+    for (const FileNode* node = State().plan->Head(); node; node = node->next) {
+        if (node->kind == kNodePage)
+            AddReportRow(m_list, {ToQt(node->srcName), ToQt(node->dstName), ToQt(node->title)});
     }
 }
 

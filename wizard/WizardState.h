@@ -36,16 +36,20 @@ struct WizardState {
     std::string indexFile;
     IndexSettings indexSettings;
 
-    /// What a typed-text plan was made from, so a changed name, title, text or style type
-    /// makes the naming page drop it and the plan page build it again.
-    struct TypedSource {
+    /// What the plan was made from. The typed-text route never leaves the plan page with
+    /// Back, so its plan outlives changes of the route, the name, the title, the text or the
+    /// style type; such a plan is dropped and built again.
+    struct PlanSource {
+        int sourceKind = 0;
         std::string name, title, text, styleType;
-        bool operator==(const TypedSource&) const = default;
+        bool operator==(const PlanSource&) const = default;
     };
-    TypedSource planSource;
+    PlanSource planSource;
 
-    TypedSource CurrentTypedSource() const {
-        return {outputName, outputTitle, typedText, styleSettings.type};
+    PlanSource CurrentPlanSource() const {
+        if (sourceKind != 2)
+            return {sourceKind, {}, {}, {}, {}};
+        return {sourceKind, outputName, outputTitle, typedText, styleSettings.type};
     }
     void DiscardPlan() { plan.reset(); }
 };

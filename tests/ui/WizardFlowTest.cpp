@@ -203,6 +203,27 @@ TEST(WizardFlow, TypedTextRouteSkipsSplittingAndPassesThePlanPage) {
     EXPECT_EQ(KeyOf(w.settings, "OTHERSET", "filenametype"), "1");
 }
 
+TEST(WizardFlow, APlanOfTheTypedTextIsNotTakenOverByAnotherRoute) {
+    WizardHarness w;
+    w.Open();
+    w.ToStep2(2);
+    w.TypedStep2("typed");
+    w.NameAndTitle("page.html", "T");
+    ASSERT_EQ(w.Page(), kMPage7);
+    STEP(w, Back, kMPage5_2);
+    STEP(w, Back, kMPage3);
+    STEP(w, Back, kMPage2_2);
+    STEP(w, Back, kMPage1);
+    w.Click(kMPage1, 1025);
+    STEP(w, Next, kMPage2_1);
+    w.ChosenStep2({{w.input + "b.txt", w.output + "b.html"}});
+    w.SettingsToPlan();
+    ASSERT_TRUE(w.State().plan);
+    EXPECT_EQ(w.State().fileCount, 1);
+    EXPECT_EQ(w.State().plan->Head()->next->srcName, "b.txt");
+    EXPECT_EQ(w.Rows(kMPage6, 1055), QStringList{"b.txt|b.html|b"});
+}
+
 TEST(WizardFlow, ChangingTheSourceShowsThePageOfTheNewSourceAsItWasLeft) {
     WizardHarness w;
     w.Open();
