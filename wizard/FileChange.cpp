@@ -1,3 +1,4 @@
+// Dialog that changes the output file name and the title of one planned page.
 #include "wizard/FileChange.h"
 
 #include "engine/PageMaker.h"

@@ -1,3 +1,4 @@
+// Dialog that adds or edits one source file and the page file made from it.
 #include "wizard/FileSel.h"
 
 #include "platform/FileSystem.h"

@@ -1,3 +1,4 @@
+// Dialog that adds or edits one file type for the folder scan.
 #include "wizard/FileTypeSel.h"
 
 #include "config/ConfigNames.h"

@@ -1,3 +1,4 @@
+// Base of the wizard's pages: the picture, the shared state and the steps between pages.
 #include "wizard/GuidePage.h"
 
 #include "platform/ui/UiHost.h"

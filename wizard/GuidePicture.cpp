@@ -1,3 +1,4 @@
+// The picture down the left side of every wizard page.
 #include "wizard/GuidePicture.h"
 
 #include <QLinearGradient>

@@ -1,3 +1,4 @@
+// The few configuration reads and writes that the wizard's pages make themselves.
 #include "wizard/GuideSettings.h"
 
 #include "config/ConfigNames.h"

@@ -1,3 +1,4 @@
+// Welcome page of the wizard.
 #include "wizard/MPage0.h"
 
 #include "platform/ui/PropertySheet.h"

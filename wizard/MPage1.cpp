@@ -1,3 +1,4 @@
+// Step 1 of the wizard: where the texts come from.
 #include "wizard/MPage1.h"
 
 #include "platform/ui/PropertySheet.h"

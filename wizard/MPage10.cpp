@@ -1,3 +1,4 @@
+// Finish page of the wizard.
 #include "wizard/MPage10.h"
 
 #include "platform/ui/PropertySheet.h"

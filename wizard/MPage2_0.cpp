@@ -1,3 +1,4 @@
+// Step 2 on the folder route: folders to scan and to write into, sub-folders, file types.
 #include "wizard/MPage2_0.h"
 
 #include "platform/ui/TextCodec.h"

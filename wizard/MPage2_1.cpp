@@ -1,3 +1,4 @@
+// Step 2 on the chosen-files route: pairs of source file and page file.
 #include "wizard/MPage2_1.h"
 
 #include "platform/ui/TextCodec.h"

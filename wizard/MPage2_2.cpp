@@ -1,3 +1,4 @@
+// Step 2 on the typed-text route: the text itself.
 #include "wizard/MPage2_2.h"
 
 #include "platform/ui/TextCodec.h"

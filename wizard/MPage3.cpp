@@ -1,3 +1,4 @@
+// Step 3 of the wizard: the style in force, changed through the settings sheet.
 #include "wizard/MPage3.h"
 
 #include "config/ConfigNames.h"

@@ -1,3 +1,4 @@
+// Step 4 on the folder and chosen-files routes: file splitting.
 #include "wizard/MPage4.h"
 
 #include "config/ConfigNames.h"

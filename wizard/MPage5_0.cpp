@@ -1,3 +1,4 @@
+// Step 5 on the folder route: output file names and titles.
 #include "wizard/MPage5_0.h"
 
 #include "config/ConfigNames.h"

@@ -1,3 +1,4 @@
+// Step 5 on the chosen-files route: the title rule.
 #include "wizard/MPage5_1.h"
 
 #include "config/ConfigNames.h"

@@ -1,3 +1,4 @@
+// The naming step on the typed-text route: one output file and one title.
 #include "wizard/MPage5_2.h"
 
 #include "platform/FileSystem.h"

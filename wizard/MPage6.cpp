@@ -1,3 +1,4 @@
+// Step 6: builds the output plan and lets the user confirm and change names and titles.
 #include "wizard/MPage6.h"
 
 #include "config/ConfigNames.h"

@@ -1,3 +1,4 @@
+// Step 7: generates the pages of the plan, with a status line and two progress bars.
 #include "wizard/MPage7.h"
 
 #include "config/ConfigNames.h"

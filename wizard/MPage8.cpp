@@ -1,3 +1,4 @@
+// Step 8: whether an index page is made, where, and with which index style.
 #include "wizard/MPage8.h"
 
 #include "config/ConfigNames.h"

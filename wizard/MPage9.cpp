@@ -1,3 +1,4 @@
+// Step 9: the tree of index links, retitled or pruned by the user, and the index page.
 #include "wizard/MPage9.h"
 
 #include "config/ConfigNames.h"

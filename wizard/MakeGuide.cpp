@@ -1,3 +1,4 @@
+// The generation wizard: a property sheet in wizard mode over fifteen pages and their state.
 #include "wizard/MakeGuide.h"
 
 #include "config/ConfigNames.h"

@@ -1,3 +1,4 @@
+// List views in report style (columns, whole-row selection) as the wizard's pages use them.
 #include "wizard/ReportList.h"
 
 #include <QTreeWidget>

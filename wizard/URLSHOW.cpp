@@ -1,3 +1,4 @@
+// Dialog that changes the link title of one entry of the index tree.
 #include "wizard/URLSHOW.h"
 
 #include "engine/FileNode.h"

@@ -1,3 +1,4 @@
+// The wizard over a small style package in a scratch program folder, driven as a user would.
 #include "support/WizardHarness.h"
 
 #include "config/IniFile.h"
