@@ -1,13 +1,13 @@
-// The wizard's welcome page (dialog 107).
+// Welcome page of the wizard.
 #pragma once
 
-#include "platform/ui/PropertyPage.h"
+#include "wizard/GuidePage.h"
 
-class CMPage0 : public PropertyPage {
+class CMPage0 : public CGuidePage {
     Q_OBJECT
 
 public:
-    explicit CMPage0(QWidget* parent = nullptr);
+    CMPage0();
 
 protected:
     void OnSetActive() override;
