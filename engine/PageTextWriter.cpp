@@ -1,12 +1,15 @@
-// PageTextWriter: a table of replacements and a word-wise test for bytes that change.
+// PageTextWriter: a table of replacements and a block-wise test for bytes that change.
 #include "engine/PageTextWriter.h"
 
 #include "platform/CodePage.h"
 #include "platform/OutputFile.h"
 
-#include <bit>
 #include <cstring>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -106,33 +109,49 @@ char* PageTextWriter::Escape(const char* in, size_t size, char* out) const {
     // Locals: stores through `out` could alias the members, which would make the compiler
     // load them again for every byte.
     const Replacement* const table = m_table.data();
+    auto escapeBytes = [table](const char* from, size_t count, char* to) {
+        for (size_t j = 0; j < count; ++j) {
+            const Replacement& entry = table[static_cast<unsigned char>(from[j])];
+            std::memcpy(to, entry.bytes, kSlot);
+            to += entry.length;
+        }
+        return to;
+    };
     size_t i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        const uint64_t s0 = kOnes * m_special[0];
-        const uint64_t s1 = kOnes * m_special[1];
-        const uint64_t s2 = kOnes * m_special[2];
-        const uint64_t s3 = kOnes * m_special[3];
-        // Eight bytes at a time: a word without a byte that changes is copied whole.
-        for (; i + 8 <= size; i += 8) {
-            uint64_t word;
-            std::memcpy(&word, in + i, 8);
-            if (!(HasZeroByte(word ^ s0) | HasZeroByte(word ^ s1) | HasZeroByte(word ^ s2) |
-                  HasZeroByte(word ^ s3))) {
-                std::memcpy(out, &word, 8);
-                out += 8;
-                continue;
-            }
-            for (size_t j = 0; j < 8; ++j) {
-                const Replacement& entry = table[static_cast<unsigned char>(in[i + j])];
-                std::memcpy(out, entry.bytes, kSlot);
-                out += entry.length;
-            }
+    // A block without a byte that changes is copied whole; a block with one goes byte by byte
+    // through the table, without a branch per byte.
+#if defined(__SSE2__)
+    const __m128i v0 = _mm_set1_epi8(static_cast<char>(m_special[0]));
+    const __m128i v1 = _mm_set1_epi8(static_cast<char>(m_special[1]));
+    const __m128i v2 = _mm_set1_epi8(static_cast<char>(m_special[2]));
+    const __m128i v3 = _mm_set1_epi8(static_cast<char>(m_special[3]));
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, v0), _mm_cmpeq_epi8(block, v1)),
+                         _mm_or_si128(_mm_cmpeq_epi8(block, v2), _mm_cmpeq_epi8(block, v3)));
+        if (_mm_movemask_epi8(hits) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
+            out += 16;
+        } else {
+            out = escapeBytes(in + i, 16, out);
         }
     }
-    for (; i < size; ++i) {
-        const Replacement& entry = table[static_cast<unsigned char>(in[i])];
-        std::memcpy(out, entry.bytes, kSlot);
-        out += entry.length;
+#endif
+    const uint64_t s0 = kOnes * m_special[0];
+    const uint64_t s1 = kOnes * m_special[1];
+    const uint64_t s2 = kOnes * m_special[2];
+    const uint64_t s3 = kOnes * m_special[3];
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, in + i, 8);
+        if (HasZeroByte(word ^ s0) | HasZeroByte(word ^ s1) | HasZeroByte(word ^ s2) |
+            HasZeroByte(word ^ s3)) {
+            out = escapeBytes(in + i, 8, out);
+        } else {
+            std::memcpy(out, &word, 8);
+            out += 8;
+        }
     }
-    return out;
+    return escapeBytes(in + i, size - i, out);
 }
