@@ -49,7 +49,7 @@ FileSplitter::Result FileSplitter::Split(const std::string& sourcePath,
         return Result::NotOpened;
 
     Result result = Result::Split;
-    if (m_settings.mode == 2 && FileSystem::FileSize(sourcePath) / 1024 <= m_settings.moreThan)
+    if (m_settings.mode == 2 && m_in.Size() / 1024 <= m_settings.moreThan)
         result = m_behaviour.copySmallFiles ? CopyWhole() : Result::Whole;
     else if (m_settings.way == 0)
         result = SplitBySize();

@@ -3,6 +3,7 @@
 
 #include "engine/FileNode.h"
 #include "engine/MarkupEscape.h"
+#include "engine/PageTextWriter.h"
 #include "engine/TemplateLine.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
@@ -10,55 +11,7 @@
 #include "platform/MessageSink.h"
 #include "platform/OutputFile.h"
 
-#include <array>
-
 namespace {
-
-// Per-byte replacements for the text: each special byte maps to what the two switches make
-// of it. The bytes concerned are ASCII and never occur inside a multibyte character of GBK
-// or UTF-8, so a byte-wise pass is also a character-wise one.
-class TextEscaper {
-public:
-    TextEscaper(bool markup, bool symbols) {
-        const std::string lt = CodePage::Text("≮");
-        const std::string gt = CodePage::Text("≯");
-        const std::string pound = CodePage::Text("￡");
-        auto symbolize = [&](std::string_view s) {
-            std::string out;
-            for (const char c : s)
-                out += c == '<' ? lt : c == '>' ? gt : c == '&' ? pound : std::string(1, c);
-            return out;
-        };
-        for (const char c : {'<', '>', ' ', '&'}) {
-            std::string replaced(1, c);
-            if (markup)
-                replaced = c == '<' ? "&LT" : c == '>' ? "&GT" : c == ' ' ? "&nbsp;" : replaced;
-            if (symbols)
-                replaced = symbolize(replaced);
-            if (replaced.size() != 1 || replaced[0] != c) {
-                m_special[static_cast<unsigned char>(c)] = true;
-                m_replacement[static_cast<unsigned char>(c)] = std::move(replaced);
-            }
-        }
-    }
-
-    void Write(std::string_view piece, OutputFile& out) const {
-        size_t run = 0;
-        for (size_t i = 0; i < piece.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(piece[i]);
-            if (!m_special[byte])
-                continue;
-            out.Write(piece.substr(run, i - run));
-            out.Write(m_replacement[byte]);
-            run = i + 1;
-        }
-        out.Write(piece.substr(run));
-    }
-
-private:
-    std::array<bool, 256> m_special{};
-    std::array<std::string, 256> m_replacement;
-};
 
 std::string NeighbourLink(const FileNode* neighbour) {
     if (!neighbour || neighbour->kind != kNodePage)
@@ -79,23 +32,23 @@ struct PageState {
 void WriteText(std::string_view line, const PageState& state, InputFile& source, OutputFile& page) {
     const tmpl::TagSplit tag = tmpl::SplitTag(line);
     const bool everyLine = tmpl::Contains(line, "gird=\"everyline\"");
-    const TextEscaper escaper(state.markup, state.symbols);
-    page.Write(tag.prefix);
+    PageTextWriter text(page, state.markup, state.symbols);
+    text.WriteRaw(tag.prefix);
     std::string_view piece;
     bool lineEnded = false;
     bool lineStart = true;
     long long lineNumber = 0;
     while (source.ReadLinePiece(piece, lineEnded)) {
         if (lineStart && everyLine && lineNumber > 0)
-            page.Write(tag.prefix);
-        escaper.Write(piece, page);
+            text.WriteRaw(tag.prefix);
+        text.WriteEscaped(piece);
         lineStart = lineEnded;
         if (lineEnded) {
-            page.Write(state.separator);
+            text.WriteRaw(state.separator);
             ++lineNumber;
         }
     }
-    page.Write(tag.suffix);
+    text.WriteRaw(tag.suffix);
 }
 
 void WriteTagLine(std::string_view line, const FileNode& entry, PageState& state, InputFile& source,

@@ -27,13 +27,47 @@ size_t Utf8Length(std::string_view text, size_t pos) {
     return length;
 }
 
-bool Convert(const char* to, const char* from, std::string_view in, std::string& out) {
+// A converter between the code page and UTF-8, opened on first use and kept for the life of
+// the thread: opening one looks up and loads the conversion module, which costs far more
+// than converting a file name, and names are converted at every file operation.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    ~Converter() {
+        if (IsOpen())
+            iconv_close(m_cd);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool IsOpen() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    iconv_t Get() const { return m_cd; }
+
+private:
+    iconv_t m_cd;
+};
+
+bool IsAscii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool Convert(const Converter& converter, std::string_view in, std::string& out) {
     out.clear();
     if (in.empty())
         return true;
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    // ASCII is the same bytes in GBK and in UTF-8.
+    if (IsAscii(in)) {
+        out.assign(in);
+        return true;
+    }
+    if (!converter.IsOpen())
         return false;
+    iconv_t cd = converter.Get();
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
     std::string result(in.size() * 2 + 8, '\0');
     char* inPtr = const_cast<char*>(in.data());
     size_t inLeft = in.size();
@@ -53,7 +87,6 @@ bool Convert(const char* to, const char* from, std::string_view in, std::string&
         ok = false;
         break;
     }
-    iconv_close(cd);
     if (!ok)
         return false;
     result.resize(done);
@@ -113,7 +146,8 @@ bool CodePage::ToUtf8(std::string_view native, std::string& out) {
         out.assign(native);
         return true;
     }
-    return Convert("UTF-8", IconvName(g_encoding), native, out);
+    thread_local const Converter toUtf8("UTF-8", IconvName(Encoding::Gbk));
+    return Convert(toUtf8, native, out);
 }
 
 bool CodePage::FromUtf8(std::string_view utf8, std::string& out) {
@@ -121,7 +155,8 @@ bool CodePage::FromUtf8(std::string_view utf8, std::string& out) {
         out.assign(utf8);
         return true;
     }
-    return Convert(IconvName(g_encoding), "UTF-8", utf8, out);
+    thread_local const Converter fromUtf8(IconvName(Encoding::Gbk), "UTF-8");
+    return Convert(fromUtf8, utf8, out);
 }
 
 std::string CodePage::Text(std::string_view utf8) {

@@ -58,7 +58,7 @@ template <typename Visit> bool ForEachEntry(const std::string& folder, Visit vis
         const std::string utf8Name = entry->d_name;
         if (utf8Name == "." || utf8Name == "..")
             continue;
-        visit(osFolder, utf8Name);
+        visit(osFolder, utf8Name, entry->d_type);
     }
     return true;
 }
@@ -71,6 +71,19 @@ EntryType TypeOf(const struct stat& info) {
     if (S_ISLNK(info.st_mode))
         return EntryType::Link;
     return EntryType::Other;
+}
+
+EntryType TypeOf(unsigned char direntType) {
+    switch (direntType) {
+    case DT_REG:
+        return EntryType::File;
+    case DT_DIR:
+        return EntryType::Folder;
+    case DT_LNK:
+        return EntryType::Link;
+    default:
+        return EntryType::Other;
+    }
 }
 
 std::string JoinOs(const std::string& osFolder, const std::string& name) {
@@ -101,36 +114,47 @@ bool FileSystem::ToOsPath(const std::string& path, std::string& osPath) {
 std::vector<std::string> FileSystem::ListFiles(const std::string& folder,
                                                const std::string& pattern) {
     std::vector<std::string> names;
-    ForEachEntry(folder, [&](const std::string& osFolder, const std::string& utf8Name) {
-        struct stat info {};
-        if (::stat(JoinOs(osFolder, utf8Name).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-            return;
-        std::string name;
-        if (!CodePage::FromUtf8(utf8Name, name)) {
-            if (fnmatch(pattern.c_str(), utf8Name.c_str(), FNM_CASEFOLD | FNM_NOESCAPE) == 0)
-                ReportUnrepresentable(folder, utf8Name);
-            return;
-        }
-        if (fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD | FNM_NOESCAPE) == 0)
-            names.push_back(std::move(name));
-    });
+    ForEachEntry(
+        folder, [&](const std::string& osFolder, const std::string& utf8Name, unsigned char type) {
+            // The listing's own type spares a look-up for every plain file; links and entries of
+            // unknown type are looked up.
+            if (type != DT_REG && type != DT_LNK && type != DT_UNKNOWN)
+                return;
+            struct stat info {};
+            if (type != DT_REG &&
+                (::stat(JoinOs(osFolder, utf8Name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)))
+                return;
+            std::string name;
+            if (!CodePage::FromUtf8(utf8Name, name)) {
+                if (fnmatch(pattern.c_str(), utf8Name.c_str(), FNM_CASEFOLD | FNM_NOESCAPE) == 0)
+                    ReportUnrepresentable(folder, utf8Name);
+                return;
+            }
+            if (fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD | FNM_NOESCAPE) == 0)
+                names.push_back(std::move(name));
+        });
     std::sort(names.begin(), names.end());
     return names;
 }
 
 std::vector<FolderEntry> FileSystem::ListEntries(const std::string& folder) {
     std::vector<FolderEntry> entries;
-    ForEachEntry(folder, [&](const std::string& osFolder, const std::string& utf8Name) {
-        struct stat info {};
-        if (::lstat(JoinOs(osFolder, utf8Name).c_str(), &info) != 0)
-            return;
-        std::string name;
-        if (!CodePage::FromUtf8(utf8Name, name)) {
-            ReportUnrepresentable(folder, utf8Name);
-            return;
-        }
-        entries.push_back({std::move(name), TypeOf(info)});
-    });
+    ForEachEntry(folder,
+                 [&](const std::string& osFolder, const std::string& utf8Name, unsigned char type) {
+                     EntryType entryType = TypeOf(type);
+                     if (type == DT_UNKNOWN) {
+                         struct stat info {};
+                         if (::lstat(JoinOs(osFolder, utf8Name).c_str(), &info) != 0)
+                             return;
+                         entryType = TypeOf(info);
+                     }
+                     std::string name;
+                     if (!CodePage::FromUtf8(utf8Name, name)) {
+                         ReportUnrepresentable(folder, utf8Name);
+                         return;
+                     }
+                     entries.push_back({std::move(name), entryType});
+                 });
     std::sort(entries.begin(), entries.end(),
               [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
     return entries;

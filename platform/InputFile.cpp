@@ -28,6 +28,7 @@ bool InputFile::Open(const std::string& path) {
         return false;
     }
     m_fd = fd;
+    m_size = static_cast<int64_t>(info.st_size);
     m_pos = m_end = 0;
     m_bufferOffset = 0;
     m_eof = m_failed = m_inLine = false;

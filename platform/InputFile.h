@@ -41,6 +41,9 @@ public:
     /// Moves to an absolute offset; false on failure.
     bool Seek(int64_t offset);
 
+    /// Size in bytes when the file was opened.
+    int64_t Size() const { return m_size; }
+
     /// True once a read failed (as opposed to reaching the end of the file).
     bool Failed() const { return m_failed; }
 
@@ -52,6 +55,7 @@ private:
     size_t m_pos = 0;
     size_t m_end = 0;
     int64_t m_bufferOffset = 0;
+    int64_t m_size = 0;
     bool m_eof = false;
     bool m_failed = false;
     bool m_inLine = false;
