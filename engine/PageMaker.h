@@ -53,7 +53,8 @@ public:
     void CopyStyleFiles(const std::string& styleSetupFile, const std::string& outputFolder);
 
     /// Writes the index page of the list that starts at `head` from an index template.
-    /// Silent when the template cannot be opened or the page cannot be created.
+    /// Silent when the template cannot be opened; an index page that cannot be created or
+    /// written completely is reported (and no part of it is left behind).
     void MakeIndex(const FileNode* head, const std::string& templatePath,
                    const std::string& outputFolder, const std::string& indexPath,
                    int absoluteLinks);
