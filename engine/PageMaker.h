@@ -25,7 +25,7 @@ public:
     /// Empties the cut folder (tmpDir + "cut_files/") and splits every file of `folder` that
     /// matches one of `patterns` into it. Returns the cut folder, or "" when settings.mode is
     /// 0 (nothing on disk changes then). A cut folder that is a symbolic link is reported and
-    /// neither emptied nor written.
+    /// neither emptied nor written; a tmpDir that is a lookup marker is not created.
     std::string CutFiles(const CutSettings& settings, const std::string& folder,
                          const std::vector<std::string>& patterns, const std::string& tmpDir);
     /// Splits one file into pieces named after `piecePath` (piece n: every "." of the name
