@@ -45,7 +45,9 @@ public:
     /// The text up to and including the last "/" (empty when there is none).
     static std::string FolderPart(const std::string& path);
 
-    /// Rewrites the option-aware templates of a style from its default option set. Silent.
+    /// Rewrites the option-aware templates of a style from its default option set. Silent,
+    /// except that an output that is absolute or climbs out ("..") of the program folder is
+    /// refused and reported, which ends the operation as an output that cannot be created.
     void ApplyOptions(const std::string& styleSetupFile);
 
     /// Creates a style's folders and copies its resources into `outputFolder`. Silent, except
