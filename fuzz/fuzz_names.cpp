@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 
 namespace {
@@ -65,9 +66,11 @@ void CheckPathParts(const std::string& path) {
                "the name without extension starts the name part");
 }
 
+// A name that the fixture can create as a file of its own.
 bool UsableName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name != "t.txt" &&
-           name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+    return !name.empty() && name.size() <= NAME_MAX && name != "." && name != ".." &&
+           name != "t.txt" && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
 }
 
 // A name is found under its code-page form, or cannot be opened at all; a listed name always
@@ -75,14 +78,13 @@ bool UsableName(const std::string& name) {
 void CheckFileNames(const std::string& codePageName, const std::string& osName,
                     fuzz::QuietSink& sink) {
     std::string converted;
-    if (UsableName(codePageName) && CodePage::ToUtf8(codePageName, converted) &&
-        UsableName(converted)) {
+    if (!CodePage::ToUtf8(codePageName, converted)) {
+        FUZZ_CHECK_EQ("#", CPageMaker().MakeTitle(codePageName, 1, 0),
+                      "a name the OS cannot take opens nothing");
+    } else if (UsableName(codePageName) && UsableName(converted)) {
         fuzz::WriteFile(converted, "line");
         FUZZ_CHECK_EQ("line\r\n", CPageMaker().MakeTitle(codePageName, 2, 1),
                       "a name opens its file");
-    } else if (!codePageName.empty()) {
-        FUZZ_CHECK_EQ("#", CPageMaker().MakeTitle(codePageName, 1, 0),
-                      "a name the OS cannot take opens nothing");
     }
     if (UsableName(osName))
         fuzz::WriteFile(osName, "line");

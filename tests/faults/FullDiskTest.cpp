@@ -6,6 +6,7 @@
 #include "faults/FaultSupport.h"
 #include "support/TestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,18 +1,14 @@
-// Texts that vanish or become unreadable between the listing and their page, and a temporary
-// folder that is missing: each is reported, and the rest of the run goes on.
-#include "config/IniFile.h"
+// Texts that vanish or become unreadable between the listing and their page: each is reported
+// (or, a named pipe, read as empty), and the rest of the run goes on.
 #include "engine/BatchRun.h"
-#include "faults/FaultSupport.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace testing_support;
-using namespace faults;
 namespace fs = std::filesystem;
 
 namespace {
