@@ -5,9 +5,12 @@
 #include "config/IniFile.h"
 #include "config/IniValues.h"
 #include "engine/OptionBlock.h"
+#include "engine/PathGuard.h"
 #include "engine/TemplateLine.h"
 #include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
 #include "platform/InputFile.h"
+#include "platform/MessageSink.h"
 
 #include <string>
 
@@ -172,6 +175,13 @@ void CPageMaker::ApplyOptions(const std::string& styleSetupFile) {
             return;
         // Written beside the target and renamed over it, so an output that is its own
         // template is read whole before it changes, and a failure leaves the old file.
+        // A style names its outputs inside the program folder; anywhere else it could
+        // overwrite any file of the user's with text of its own choosing.
+        if (path_guard::LeavesItsFolder(outputPath)) {
+            ShowMessage(CodePage::Text("风格文件路径超出程序文件夹，已拒绝: ") + outputPath,
+                        CodePage::Text("风格文件出错"), MessageKind::Warning);
+            return;
+        }
         AtomicFile output;
         if (IsMarker(outputPath) || !output.Create(outputPath))
             return;

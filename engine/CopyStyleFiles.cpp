@@ -3,6 +3,7 @@
 #include "config/IniFile.h"
 #include "config/IniValues.h"
 #include "engine/PageMaker.h"
+#include "engine/PathGuard.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageSink.h"
@@ -16,22 +17,6 @@ namespace {
 
 bool IsMarker(const std::string& value) {
     return value == INI_NOT_FOUND || value == INI_NOT_LOADED;
-}
-
-// Absolute values and ".." components would place style files outside the output folder.
-bool LeavesOutputFolder(const std::string& value) {
-    if (!value.empty() && value[0] == '/')
-        return true;
-    size_t start = 0;
-    for (;;) {
-        const size_t slash = value.find('/', start);
-        const size_t end = slash == std::string::npos ? value.size() : slash;
-        if (std::string_view(value).substr(start, end - start) == "..")
-            return true;
-        if (slash == std::string::npos)
-            return false;
-        start = slash + 1;
-    }
 }
 
 void ReportRefused(const std::string& value) {
@@ -82,7 +67,7 @@ void CPageMaker::CopyStyleFiles(const std::string& styleSetupFile,
             ini.GetValue(config::kCopyFile, config::NumberedKey(config::kDirKey, n));
         if (IsMarker(folder))
             continue;
-        if (LeavesOutputFolder(folder)) {
+        if (path_guard::LeavesItsFolder(folder)) {
             ReportRefused(folder);
             continue;
         }
@@ -94,7 +79,7 @@ void CPageMaker::CopyStyleFiles(const std::string& styleSetupFile,
             ini.GetValue(config::kCopyFile, config::NumberedKey(config::kObjKey, m));
         if (IsMarker(target))
             continue;
-        if (LeavesOutputFolder(target)) {
+        if (path_guard::LeavesItsFolder(target)) {
             ReportRefused(target);
             continue;
         }

@@ -1,4 +1,5 @@
 // CPageMaker::CutFiles and CutFile: the batch run's splitting into the cut folder.
+#include "config/IniFile.h"
 #include "engine/FileSplitter.h"
 #include "engine/PageMaker.h"
 #include "platform/CodePage.h"
@@ -31,8 +32,12 @@ std::string CPageMaker::CutFiles(const CutSettings& settings, const std::string&
                     CodePage::Text("文件建立失败"));
         return cutFolder;
     }
-    FileSystem::CreateFolder(cutFolder);
-    EmptyCutFolder(cutFolder);
+    // A lookup marker in place of the temporary folder names no folder: the original platform
+    // cannot make such a name, so every piece fails; here it would be a stray folder.
+    if (tmpDir != INI_NOT_FOUND && tmpDir != INI_NOT_LOADED) {
+        FileSystem::CreateFolder(cutFolder);
+        EmptyCutFolder(cutFolder);
+    }
     for (const std::string& pattern : patterns) {
         for (const std::string& name : FileSystem::ListFiles(folder, pattern))
             CutFile(folder + name, cutFolder + name, settings);

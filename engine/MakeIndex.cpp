@@ -5,7 +5,9 @@
 #include "engine/IndexTemplate.h"
 #include "engine/MarkerText.h"
 #include "engine/MarkupEscape.h"
+#include "platform/CodePage.h"
 #include "platform/FileSystem.h"
+#include "platform/MessageSink.h"
 #include "platform/OutputFile.h"
 
 #include <vector>
@@ -106,9 +108,12 @@ void CPageMaker::MakeIndex(const FileNode* head, const std::string& templatePath
     indexTemplate.ReadConfiguration(switches, path);
     if (indexTemplate.Failed())
         return;
+    // The output side is the user's disk: a missing index must not pass for a finished run.
     OutputFile out;
-    if (!out.Create(path))
+    if (!out.Create(path)) {
+        ShowMessage(CodePage::Text("不能建立文件") + path, CodePage::Text("建立文件出错"));
         return;
+    }
 
     IndexWriter writer(out, outputFolder, switches.absoluteLinks);
     const FileNode* listPosition = head;
@@ -126,7 +131,9 @@ void CPageMaker::MakeIndex(const FileNode* head, const std::string& templatePath
 
     // A cut-short index would pass for a whole one; none is better. Only a regular file is
     // removed, never whatever else the path may name.
-    const bool complete = out.Close() && !indexTemplate.Failed();
-    if (!complete && FileSystem::IsFile(path))
+    const bool written = out.Close();
+    if ((!written || indexTemplate.Failed()) && FileSystem::IsFile(path))
         FileSystem::DeleteFile(path);
+    if (!written)
+        ShowMessage(CodePage::Text("不能写入文件") + path, CodePage::Text("建立文件出错"));
 }

@@ -25,7 +25,7 @@ public:
     /// Empties the cut folder (tmpDir + "cut_files/") and splits every file of `folder` that
     /// matches one of `patterns` into it. Returns the cut folder, or "" when settings.mode is
     /// 0 (nothing on disk changes then). A cut folder that is a symbolic link is reported and
-    /// neither emptied nor written.
+    /// neither emptied nor written; a tmpDir that is a lookup marker is not created.
     std::string CutFiles(const CutSettings& settings, const std::string& folder,
                          const std::vector<std::string>& patterns, const std::string& tmpDir);
     /// Splits one file into pieces named after `piecePath` (piece n: every "." of the name
@@ -45,7 +45,9 @@ public:
     /// The text up to and including the last "/" (empty when there is none).
     static std::string FolderPart(const std::string& path);
 
-    /// Rewrites the option-aware templates of a style from its default option set. Silent.
+    /// Rewrites the option-aware templates of a style from its default option set. Silent,
+    /// except that an output that is absolute or climbs out ("..") of the program folder is
+    /// refused and reported, which ends the operation as an output that cannot be created.
     void ApplyOptions(const std::string& styleSetupFile);
 
     /// Creates a style's folders and copies its resources into `outputFolder`. Silent, except
@@ -53,7 +55,8 @@ public:
     void CopyStyleFiles(const std::string& styleSetupFile, const std::string& outputFolder);
 
     /// Writes the index page of the list that starts at `head` from an index template.
-    /// Silent when the template cannot be opened or the page cannot be created.
+    /// Silent when the template cannot be opened; an index page that cannot be created or
+    /// written completely is reported (and no part of it is left behind).
     void MakeIndex(const FileNode* head, const std::string& templatePath,
                    const std::string& outputFolder, const std::string& indexPath,
                    int absoluteLinks);

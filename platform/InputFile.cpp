@@ -19,9 +19,12 @@ bool InputFile::Open(const std::string& path) {
     std::string osPath;
     if (!FileSystem::ToOsPath(path, osPath))
         return false;
-    const int fd = ::open(osPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a named pipe that nobody writes would hold the open forever; once
+    // open, reads block again as usual.
+    const int fd = ::open(osPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         ::close(fd);

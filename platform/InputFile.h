@@ -21,6 +21,7 @@ public:
     InputFile& operator=(const InputFile&) = delete;
 
     /// Opens `path` (code page) for reading; false when it cannot be opened or is a folder.
+    /// Never waits for the writer of a named pipe: with none, the pipe reads as empty.
     bool Open(const std::string& path);
     void Close();
     bool IsOpen() const { return m_fd >= 0; }

@@ -18,10 +18,14 @@ bool OutputFile::Create(const std::string& path) {
     std::string osPath;
     if (!FileSystem::ToOsPath(path, osPath))
         return false;
-    m_fd = ::open(osPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // A named pipe in the place of the file fails here instead of waiting for a reader.
+    m_fd = ::open(osPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
     m_used = 0;
     m_failed = false;
-    return m_fd >= 0;
+    if (m_fd < 0)
+        return false;
+    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+    return true;
 }
 
 void OutputFile::Attach(int fd) {

@@ -17,7 +17,8 @@ public:
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    /// Creates `path` (code page) or truncates it; false when it cannot be created.
+    /// Creates `path` (code page) or truncates it; false when it cannot be created (also for
+    /// a named pipe that nobody reads, instead of waiting for a reader).
     bool Create(const std::string& path);
     /// Takes over an open, writable descriptor (closed by Close()).
     void Attach(int fd);

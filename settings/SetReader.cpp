@@ -6,6 +6,7 @@
 #include "config/IniValues.h"
 #include "config/OptionNames.h"
 #include "platform/CodePage.h"
+#include "platform/FileSystem.h"
 #include "platform/MessageSink.h"
 #include "settings/SummaryText.h"
 
@@ -38,6 +39,11 @@ std::string CSetReader::OptionSummary(const std::string& optionSetPath) const {
         return CodePage::Text("没有找到选项的设置文件");
     int count = 0;
     config::ScanInteger(options.GetValue(config::kGlobe, config::kOptionsCount), count);
+    // Every option needs a section line of its own, so a count beyond the file's size in bytes
+    // is corrupt: followed, it would build a summary of up to billions of markers.
+    const int64_t size = FileSystem::FileSize(optionSetPath);
+    if (size >= 0 && count > size)
+        count = static_cast<int>(size);
     std::string summary;
     for (int i = 1; i <= count; ++i) {
         summary += '\t';

@@ -30,7 +30,7 @@ public:
     /// folder and zeros, without a message.
     OtherSettings ReadOther() const;
     /// The show texts of an option set file, each after a tab; a fixed sentence when the file
-    /// cannot be opened.
+    /// cannot be opened. A count larger than the file's size in bytes is taken as that size.
     std::string OptionSummary(const std::string& optionSetPath) const;
 
 private:

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev)
 # Fuzzing and the sanitizer build.
-packages+=()
+packages+=(clang-14 libclang-rt-14-dev)
 # Checking the shipped styles with real clients.
 packages+=(libxml2-utils tidy xsltproc)
 # The desktop program and its tests.

@@ -474,6 +474,27 @@ TEST_F(ApplyOptionsTest, LaterPairsStopAfterEarlierOnesAreWritten) {
     EXPECT_FALSE(Exists("out3.htm"));
 }
 
+TEST_F(ApplyOptionsTest, OutputsLeavingTheProgramFolderAreRefusedAndReported) {
+    std::filesystem::create_directory("sub");
+    for (const std::string& output :
+         {m_folder.Path() + "abs.htm", std::string("../up.htm"), std::string("sub/../../up.htm")}) {
+        SCOPED_TRACE(output);
+        WriteStyle("besetfilecount=2\r\nsetfile1=tpl.htm\r\noutfile1=" + output +
+                   "\r\nsetfile2=tpl.htm\r\noutfile2=out2.htm\r\n");
+        WriteBytes("opts.ini", kOptions);
+        WriteBytes("tpl.htm", "line\n");
+        CPageMaker().ApplyOptions("style.ini");
+        EXPECT_EQ(FolderNames(),
+                  (std::vector<std::string>{"opts.ini", "style.ini", "sub", "tpl.htm"}));
+        EXPECT_FALSE(Exists(m_folder.Path() + "../up.htm"));
+        ASSERT_EQ(m_sink.messages.size(), 1u);
+        EXPECT_EQ(m_sink.messages[0].text,
+                  CodePage::Text("风格文件路径超出程序文件夹，已拒绝: ") + output);
+        EXPECT_EQ(m_sink.messages[0].caption, CodePage::Text("风格文件出错"));
+        m_sink.messages.clear();
+    }
+}
+
 class ApplyOptionsCodePageTest : public ApplyOptionsTest,
                                  public ::testing::WithParamInterface<Encoding> {};
 

@@ -458,11 +458,17 @@ TEST_F(MakeIndexTest, NoIndexWhenTemplateOrIndexFileFails) {
     CPageMaker().MakeIndex(list.Head(), "missing.tpl", "/out/", "index.htm", 0);
     EXPECT_FALSE(Exists("index.htm"));
 
+    CPageMaker().MakeIndex(list.Head(), m_scratch.Path(), "/out/", "index.htm", 0);
+    EXPECT_FALSE(Exists("index.htm"));
+
+    // An index that cannot be created is the user's disk failing, and is reported.
     WriteBytes("index.tpl", kListBody);
     CPageMaker().MakeIndex(list.Head(), "index.tpl", "/out/", "no/such/folder/index.htm", 0);
     EXPECT_FALSE(Exists("no"));
-    CPageMaker().MakeIndex(list.Head(), m_scratch.Path(), "/out/", "index.htm", 0);
-    EXPECT_FALSE(Exists("index.htm"));
+    ASSERT_EQ(m_sink.messages.size(), 1u);
+    EXPECT_EQ(m_sink.messages[0].text, CodePage::Text("不能建立文件") + "no/such/folder/index.htm");
+    EXPECT_EQ(m_sink.messages[0].caption, CodePage::Text("建立文件出错"));
+    m_sink.messages.clear();
 }
 
 TEST_F(MakeIndexTest, WriteFailureLeavesNoIndex) {
@@ -485,6 +491,10 @@ TEST_F(MakeIndexTest, WriteFailureLeavesNoIndex) {
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(Exists("index.htm"));
+    ASSERT_EQ(m_sink.messages.size(), 1u);
+    EXPECT_EQ(m_sink.messages[0].text, CodePage::Text("不能写入文件") + "index.htm");
+    EXPECT_EQ(m_sink.messages[0].caption, CodePage::Text("建立文件出错"));
+    m_sink.messages.clear();
 }
 
 } // namespace

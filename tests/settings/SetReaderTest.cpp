@@ -73,6 +73,15 @@ TEST_P(SetReaderTest, OptionSummary) {
     }
 }
 
+TEST_P(SetReaderTest, OptionSummaryOfAHugeCountStopsAtTheFileSize) {
+    const std::string file = "[GLOBE]\noptionscount=2147483647\n[set1]\nshow=A\n";
+    Write("huge.ini", file);
+    std::string expected = "\tA";
+    for (size_t n = 2; n <= file.size(); ++n)
+        expected += "\t\x02";
+    EXPECT_EQ(CSetReader("unused").OptionSummary("huge.ini"), expected);
+}
+
 // ---- style ------------------------------------------------------------------------------
 
 TEST_P(SetReaderTest, StyleResolvesSetupTemplateAndDefaultOptionSet) {
