@@ -253,7 +253,11 @@ const std::vector<BadInput>& Table() {
          {},
          kPages,
          {},
-         [] { EXPECT_EQ(ReadBytes("out/a.html").find("<body"), std::string::npos); }},
+         [] {
+             const std::string page = ReadBytes("out/a.html");
+             for (const char* scheme : {"\r\npaper\r\n", "\r\nwhite\r\n", "\r\ngreen\r\n"})
+                 EXPECT_EQ(page.find(scheme), std::string::npos) << scheme;
+         }},
         {"colour option without its colour: the marker byte is its value",
          [](const Paths& p) { Edit(p.style + "optionset.ini", "color=", "colour="); },
          0,

@@ -127,7 +127,7 @@ TEST_F(FullDisk, SettingsAndOptionFilesKeepTheirOldContent) {
 
     const auto stored =
         config::StoreOptionValues(disk + "optionset.ini", home + "styles/book/options.ini",
-                                  {config::OptionValue::Edit(5, "footer")});
+                                  {config::OptionValue::Edit(10, "footer")});
     EXPECT_EQ(stored, config::StoreResult::SaveFailed);
     EXPECT_FALSE(config::SaveStyleOptionFile(disk + "optionset.ini", disk + "copy.stc"));
     WriteBytes("other.stc", "[GLOBE]\r\noptionscount=0\r\n");
