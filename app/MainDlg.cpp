@@ -5,6 +5,7 @@
 #include "config/ConfigNames.h"
 #include "config/IniFile.h"
 #include "engine/BatchRun.h"
+#include "platform/ui/ControlNames.h"
 #include "platform/ui/TextCodec.h"
 #include "platform/ui/UiHost.h"
 #include "settings/sheet/SetSheet.h"
@@ -18,10 +19,6 @@
 #include <filesystem>
 
 namespace {
-
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 const char kSettingsFilter[] = "MERLAX 设置文件(*.vqs)|*.vqs|All File(*.*)|*.*|";
 const char kSettingsSuffix[] = ".vqs";

@@ -3,6 +3,7 @@
 
 #include "app/ProgramIcon.h"
 #include "platform/ui/ClickableLabel.h"
+#include "platform/ui/ControlNames.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -20,10 +21,6 @@
 #include <functional>
 
 namespace {
-
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 QLabel* SummaryLabel(int id, QWidget* parent) {
     auto* label = new QLabel(parent);

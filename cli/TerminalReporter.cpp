@@ -3,21 +3,7 @@
 #include "platform/CodePage.h"
 
 std::string ForTerminal(const std::string& text) {
-    std::string utf8;
-    if (CodePage::ToUtf8(text, utf8))
-        return utf8;
-    // Convert character by character so one bad byte does not hide the whole text.
-    utf8.clear();
-    for (size_t pos = 0; pos < text.size();) {
-        const size_t length = CodePage::CharLength(text, pos);
-        std::string piece;
-        if (CodePage::ToUtf8(text.substr(pos, length), piece))
-            utf8 += piece;
-        else
-            utf8 += '?';
-        pos += length;
-    }
-    return utf8;
+    return CodePage::ToUtf8Shown(text, "?");
 }
 
 TerminalReporter::TerminalReporter(std::FILE* stream, bool quiet, bool terminal)

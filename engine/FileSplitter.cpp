@@ -72,7 +72,7 @@ FileSplitter::Result FileSplitter::CopyWhole() {
         return Result::Stopped;
     size_t got = 0;
     while ((got = m_in.Read(m_block.get(), kBlockSize)) > 0)
-        Put(std::string_view(m_block.get(), got));
+        m_out.Write(std::string_view(m_block.get(), got));
     if (m_in.Failed()) {
         m_out.Close();
         FileSystem::DeleteFile(m_piecePath);
@@ -103,22 +103,22 @@ FileSplitter::Result FileSplitter::SplitBySize() {
             return Result::Stopped;
 
         if (quota > 0) {
-            Put(std::string_view(m_block.get(), got));
+            m_out.Write(std::string_view(m_block.get(), got));
             int64_t copied = static_cast<int64_t>(got);
             while (!atEnd && copied < quota) {
                 const size_t want =
                     static_cast<size_t>(std::min<int64_t>(quota - copied, kBlockSize));
                 got = m_in.Read(m_block.get(), want);
-                Put(std::string_view(m_block.get(), got));
+                m_out.Write(std::string_view(m_block.get(), got));
                 copied += static_cast<int64_t>(got);
                 atEnd = got < want;
             }
         } else {
-            Put(linePiece);
+            m_out.Write(linePiece);
         }
         // The piece closes at the end of the current line; that line end is dropped.
         while (!lineEnded && m_in.ReadLinePiece(linePiece, lineEnded))
-            Put(linePiece);
+            m_out.Write(linePiece);
 
         if (!ClosePiece())
             return Result::Stopped;
@@ -170,14 +170,14 @@ bool FileSplitter::CutLine(std::string_view line) {
     const int64_t second = m_needleCount > 1 ? Offset(CodePage::Find(line, m_needles[1])) : -1;
     const Cut cut = Decide(first, second);
     if (cut.at < 0) {
-        Put(line);
+        m_out.Write(line);
     } else {
-        Put(line.substr(0, static_cast<size_t>(cut.at)));
+        m_out.Write(line.substr(0, static_cast<size_t>(cut.at)));
         if (!ChangePiece())
             return false;
-        Put(line.substr(static_cast<size_t>(cut.at + cut.skip)));
+        m_out.Write(line.substr(static_cast<size_t>(cut.at + cut.skip)));
     }
-    Put(kLineEnd);
+    m_out.Write(kLineEnd);
     return true;
 }
 
@@ -203,22 +203,22 @@ bool FileSplitter::CutLongLine(int64_t lineStart, std::string_view piece, bool l
     while (!lineEnded && m_in.ReadLinePiece(piece, lineEnded)) {
         const int64_t size = static_cast<int64_t>(piece.size());
         if (!switched && cut.at < offset + size) {
-            Put(piece.substr(0, static_cast<size_t>(cut.at - offset)));
+            m_out.Write(piece.substr(0, static_cast<size_t>(cut.at - offset)));
             if (!ChangePiece())
                 return false;
             switched = true;
         }
         if (!switched) {
-            Put(piece);
+            m_out.Write(piece);
         } else {
             const int64_t begin = std::clamp<int64_t>(resume - offset, 0, size);
-            Put(piece.substr(static_cast<size_t>(begin)));
+            m_out.Write(piece.substr(static_cast<size_t>(begin)));
         }
         offset += size;
     }
     if (!switched && !ChangePiece())
         return false;
-    Put(kLineEnd);
+    m_out.Write(kLineEnd);
     return true;
 }
 

@@ -70,11 +70,6 @@ private:
     bool ClosePiece();
     void ReportFailure() const;
     void RemovePieces();
-    // An empty piece of a line may have no data pointer, which OutputFile must not copy from.
-    void Put(std::string_view bytes) {
-        if (!bytes.empty())
-            m_out.Write(bytes);
-    }
 
     CutSettings m_settings;
     Behaviour m_behaviour;

@@ -14,10 +14,6 @@ bool IsSysTag(std::string_view line, std::string_view id) {
            tmpl::Contains(line, id);
 }
 
-bool EndsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 enum class SubBlock { None, DirBegin, DirEnd, File };
 
 SubBlock SubBlockStart(std::string_view line) {
@@ -76,10 +72,10 @@ void IndexTemplate::ApplyConfigLine(std::string_view line, IndexSwitches& switch
     if (!tmpl::Contains(line, "id=\"checksuffix\""))
         return;
     if (tmpl::Contains(line, "suffixtype=\"xml\"")) {
-        if (!EndsWith(indexPath, ".xml") && !EndsWith(indexPath, ".XML"))
+        if (!indexPath.ends_with(".xml") && !indexPath.ends_with(".XML"))
             indexPath += ".xml";
-    } else if (!EndsWith(indexPath, ".htm") && !EndsWith(indexPath, ".HTM") &&
-               !EndsWith(indexPath, ".html") && !EndsWith(indexPath, ".HTML")) {
+    } else if (!indexPath.ends_with(".htm") && !indexPath.ends_with(".HTM") &&
+               !indexPath.ends_with(".html") && !indexPath.ends_with(".HTML")) {
         indexPath += ".htm";
     }
 }

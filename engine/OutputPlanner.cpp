@@ -13,12 +13,6 @@
 
 namespace {
 
-bool EndsWith(const std::string& text, const char* suffix) {
-    const std::string tail(suffix);
-    return text.size() >= tail.size() &&
-           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 std::string WithSlash(std::string folder) {
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
@@ -31,12 +25,12 @@ std::string OutputPlanner::CompleteExtension(const std::string& name,
                                              const std::string& styleType) {
     if (styleType == config::kTypeHtml) {
         for (const char* suffix : {".htm", ".HTM", ".html", ".HTML"}) {
-            if (EndsWith(name, suffix))
+            if (name.ends_with(suffix))
                 return name;
         }
         return name + ".html";
     }
-    if (EndsWith(name, ".xml") || EndsWith(name, ".XML"))
+    if (name.ends_with(".xml") || name.ends_with(".XML"))
         return name;
     return name + ".xml";
 }

@@ -159,6 +159,40 @@ bool CodePage::FromUtf8(std::string_view utf8, std::string& out) {
     return Convert(fromUtf8, utf8, out);
 }
 
+namespace {
+
+// Converts as a whole, or else character by character (characters walked in `from`).
+template <typename Convert>
+std::string ConvertShown(std::string_view text, Encoding from, std::string_view replacement,
+                         Convert convert) {
+    std::string out;
+    if (convert(text, out))
+        return out;
+    out.clear();
+    std::string piece;
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t length = CodePage::CharLength(from, text, pos);
+        if (convert(text.substr(pos, length), piece))
+            out += piece;
+        else
+            out += replacement;
+        pos += length;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string CodePage::ToUtf8Shown(std::string_view native, std::string_view replacement) {
+    return ConvertShown(native, Current(), replacement,
+                        [](std::string_view in, std::string& out) { return ToUtf8(in, out); });
+}
+
+std::string CodePage::FromUtf8Shown(std::string_view utf8, std::string_view replacement) {
+    return ConvertShown(utf8, Encoding::Utf8, replacement,
+                        [](std::string_view in, std::string& out) { return FromUtf8(in, out); });
+}
+
 std::string CodePage::Text(std::string_view utf8) {
     std::string out;
     if (!FromUtf8(utf8, out))

@@ -29,6 +29,10 @@ public:
     /// and leaves `out` empty when a character cannot be represented on the other side.
     static bool ToUtf8(std::string_view native, std::string& out);
     static bool FromUtf8(std::string_view utf8, std::string& out);
+    /// For showing a text: ToUtf8() / FromUtf8() character by character, with `replacement`
+    /// standing for each character that does not convert, so one bad byte hides nothing else.
+    static std::string ToUtf8Shown(std::string_view native, std::string_view replacement);
+    static std::string FromUtf8Shown(std::string_view utf8, std::string_view replacement);
 
     /// A fixed text of the system, written in UTF-8 in the source, in the current code page.
     static std::string Text(std::string_view utf8);

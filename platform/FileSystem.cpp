@@ -22,24 +22,9 @@ std::string OsFolder(const std::string& folder) {
     return osFolder;
 }
 
-// The name with every character that the code page cannot hold shown as "?", for messages.
-std::string Representable(const std::string& utf8) {
-    std::string shown;
-    for (size_t pos = 0; pos < utf8.size();) {
-        const size_t length = CodePage::CharLength(Encoding::Utf8, utf8, pos);
-        std::string converted;
-        if (CodePage::FromUtf8(std::string_view(utf8).substr(pos, length), converted))
-            shown += converted;
-        else
-            shown += '?';
-        pos += length;
-    }
-    return shown;
-}
-
 void ReportUnrepresentable(const std::string& folder, const std::string& utf8Name) {
     ShowMessage(CodePage::Text("文件名不能用当前代码页表示，已跳过: ") + folder +
-                    Representable(utf8Name),
+                    CodePage::FromUtf8Shown(utf8Name, "?"),
                 CodePage::Text("文件名出错"), MessageKind::Warning);
 }
 

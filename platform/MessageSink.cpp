@@ -9,12 +9,8 @@ namespace {
 class StderrSink final : public MessageSink {
 public:
     void Show(const std::string& text, const std::string& caption, MessageKind) override {
-        std::string utf8Caption, utf8Text;
-        if (!CodePage::ToUtf8(caption, utf8Caption))
-            utf8Caption = caption;
-        if (!CodePage::ToUtf8(text, utf8Text))
-            utf8Text = text;
-        std::fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
+        std::fprintf(stderr, "%s: %s\n", CodePage::ToUtf8Shown(caption, "?").c_str(),
+                     CodePage::ToUtf8Shown(text, "?").c_str());
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 CGuidePage::CGuidePage(int dialogId, const QString& caption) : PropertyPage(dialogId, caption) {
@@ -39,6 +40,23 @@ QLabel* CGuidePage::AddHeading(const QString& text, int id) {
     m_body->addWidget(heading);
     m_body->addSpacing(6);
     return heading;
+}
+
+QLabel* CGuidePage::AddSummary(int id, const QString& text) {
+    auto* summary = Named(new QLabel(text, this), id);
+    summary->setWordWrap(true);
+    summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_body->addWidget(summary, 1);
+    return summary;
+}
+
+QPushButton* CGuidePage::AddChangeButton() {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* change = Named(new QPushButton(Utf8("改  变"), this), 1003);
+    row->addWidget(change);
+    m_body->addLayout(row);
+    return change;
 }
 
 int CGuidePage::NextTo(int target) {

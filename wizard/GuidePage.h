@@ -2,17 +2,14 @@
 // steps between pages.
 #pragma once
 
+#include "platform/ui/ControlNames.h"
 #include "platform/ui/PropertyPage.h"
 
 class CMakeGuide;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 struct WizardState;
-
-/// A fixed text of the system as a widget text.
-inline QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 class CGuidePage : public PropertyPage {
     Q_OBJECT
@@ -28,6 +25,10 @@ protected:
     QVBoxLayout* Body() const { return m_body; }
     /// A bold heading line at the top of the body.
     QLabel* AddHeading(const QString& text, int id = 0);
+    /// A word-wrapped summary label `id` that takes the body's free height.
+    QLabel* AddSummary(int id, const QString& text = {});
+    /// The "改  变" button (1003) on its own row at the bottom right of the body.
+    QPushButton* AddChangeButton();
 
     /// Next handler result that lands on `target`: the page before it is made current first
     /// (with its first display and activation) unless the default step gets there anyway.

@@ -8,7 +8,6 @@
 #include "wizard/GuideSettings.h"
 #include "wizard/MakeGuide.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,19 +16,9 @@ CMPage3::CMPage3() : CGuidePage(158, Utf8("第三步:属性设置")) {
     AddHeading(Utf8("第三步:当前的属性设置如下,你需要改变吗?"));
     Body()->addSpacing(8);
     Body()->addWidget(new QLabel(Utf8("风格设置:"), this));
-    m_summary = new QLabel(this);
-    m_summary->setObjectName("1057");
-    m_summary->setWordWrap(true);
-    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_summary = AddSummary(1057);
     m_summary->setContentsMargins(16, 4, 0, 0);
-    Body()->addWidget(m_summary, 1);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    auto* change = new QPushButton(Utf8("改  变"), this);
-    change->setObjectName("1003");
-    row->addWidget(change);
-    Body()->addLayout(row);
-    connect(change, &QPushButton::clicked, this, &CMPage3::Change);
+    connect(AddChangeButton(), &QPushButton::clicked, this, &CMPage3::Change);
 }
 
 void CMPage3::OnInitDialog() {

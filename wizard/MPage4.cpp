@@ -8,7 +8,6 @@
 #include "wizard/GuideSettings.h"
 #include "wizard/MakeGuide.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,21 +15,10 @@
 CMPage4::CMPage4() : CGuidePage(157, Utf8("第四步:分割文件")) {
     AddHeading(Utf8("第四步:分割文件"));
     Body()->addSpacing(8);
-    m_summary =
-        new QLabel(Utf8("    当前设置为不对文件进行分割，如果你需要分割文件，请单击下面的 [改变] "
-                        "按钮。"),
-                   this);
-    m_summary->setObjectName("1044");
-    m_summary->setWordWrap(true);
-    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Body()->addWidget(m_summary, 1);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    auto* change = new QPushButton(Utf8("改  变"), this);
-    change->setObjectName("1003");
-    row->addWidget(change);
-    Body()->addLayout(row);
-    connect(change, &QPushButton::clicked, this, &CMPage4::Change);
+    m_summary = AddSummary(
+        1044, Utf8("    当前设置为不对文件进行分割，如果你需要分割文件，请单击下面的 [改变] "
+                   "按钮。"));
+    connect(AddChangeButton(), &QPushButton::clicked, this, &CMPage4::Change);
 }
 
 void CMPage4::OnInitDialog() {

@@ -8,7 +8,6 @@
 #include "wizard/GuideSettings.h"
 #include "wizard/MakeGuide.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,21 +15,10 @@
 CMPage5_0::CMPage5_0() : CGuidePage(160, Utf8("第五步:文件名和标题的设置")) {
     AddHeading(Utf8("第五步:文件名和标题的设置"));
     Body()->addSpacing(8);
-    m_summary =
-        new QLabel(Utf8("    当前的文件名设置为使用原有文件名，并使用文件名做为标题，如果你想改变"
-                        "以上设置，请单击 [改变] 按钮。"),
-                   this);
-    m_summary->setObjectName("1044");
-    m_summary->setWordWrap(true);
-    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Body()->addWidget(m_summary, 1);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    auto* change = new QPushButton(Utf8("改  变"), this);
-    change->setObjectName("1003");
-    row->addWidget(change);
-    Body()->addLayout(row);
-    connect(change, &QPushButton::clicked, this, &CMPage5_0::Change);
+    m_summary = AddSummary(
+        1044, Utf8("    当前的文件名设置为使用原有文件名，并使用文件名做为标题，如果你想改变"
+                   "以上设置，请单击 [改变] 按钮。"));
+    connect(AddChangeButton(), &QPushButton::clicked, this, &CMPage5_0::Change);
 }
 
 void CMPage5_0::OnInitDialog() {

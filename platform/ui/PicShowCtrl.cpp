@@ -3,6 +3,8 @@
 #include "platform/FileSystem.h"
 
 #include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
 
@@ -60,4 +62,18 @@ void CPicShowCtrl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image);
+}
+
+QHBoxLayout* FramedPictureRow(CPicShowCtrl* picture, QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+    auto* frameLayout = new QHBoxLayout(frame);
+    frameLayout->setContentsMargins(1, 1, 1, 1);
+    frameLayout->addWidget(picture);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(frame);
+    row->addStretch(1);
+    return row;
 }

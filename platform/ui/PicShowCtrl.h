@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <string>
 
+class QHBoxLayout;
+
 class CPicShowCtrl : public QAbstractButton {
     Q_OBJECT
 
@@ -32,3 +34,6 @@ private:
     int m_left = 0;
     int m_top = 0;
 };
+
+/// A row that shows `picture` centred in a sunken frame, as the preview pages lay it out.
+QHBoxLayout* FramedPictureRow(CPicShowCtrl* picture, QWidget* parent);

@@ -4,19 +4,7 @@
 #include "platform/ui/UiHost.h"
 
 QString ToQt(const std::string& native) {
-    std::string utf8;
-    if (CodePage::ToUtf8(native, utf8))
-        return QString::fromStdString(utf8);
-    QString text;
-    for (size_t pos = 0; pos < native.size();) {
-        const size_t length = CodePage::CharLength(native, pos);
-        if (CodePage::ToUtf8(native.substr(pos, length), utf8))
-            text += QString::fromStdString(utf8);
-        else
-            text += QChar(QChar::ReplacementCharacter);
-        pos += length;
-    }
-    return text;
+    return QString::fromStdString(CodePage::ToUtf8Shown(native, "\xef\xbf\xbd")); // U+FFFD
 }
 
 bool FromQt(const QString& text, std::string& native) {

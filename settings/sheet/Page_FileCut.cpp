@@ -3,6 +3,7 @@
 
 #include "config/ConfigNames.h"
 #include "config/IniFile.h"
+#include "platform/ui/ControlNames.h"
 #include "platform/ui/IntegerField.h"
 #include "platform/ui/TextCodec.h"
 #include "settings/sheet/SetSheet.h"
@@ -22,15 +23,6 @@
 
 namespace {
 
-template <typename T> T* Named(T* widget, int id) {
-    widget->setObjectName(QString::number(id));
-    return widget;
-}
-
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 const char* const kModeWords[] = {"no", "yes", "when"};
 const char* const kWayWords[] = {"big", "flag", "chapter"};
 
@@ -49,15 +41,15 @@ int WordIndex(const std::string& word, const char* const (&words)[3]) {
 
 } // namespace
 
-CPage_FileCut::CPage_FileCut(QWidget* parent) : PropertyPage(140, Text("文件分割设置"), parent) {
+CPage_FileCut::CPage_FileCut(QWidget* parent) : PropertyPage(140, Utf8("文件分割设置"), parent) {
     auto* layout = new QVBoxLayout(this);
 
-    auto* whether = new QGroupBox(Text("是否分割文件"), this);
+    auto* whether = new QGroupBox(Utf8("是否分割文件"), this);
     auto* whetherLayout = new QVBoxLayout(whether);
     auto* modes = new QButtonGroup(this);
     const char* const modeTexts[] = {"不分割文件", "总是分割文件", "文件大于"};
     for (int i = 0; i < 3; ++i) {
-        m_mode[i] = Named(new QRadioButton(Text(modeTexts[i]), whether), 1024 + i);
+        m_mode[i] = Named(new QRadioButton(Utf8(modeTexts[i]), whether), 1024 + i);
         modes->addButton(m_mode[i]);
     }
     m_moreThan = Named(new QLineEdit(whether), 1019);
@@ -69,30 +61,30 @@ CPage_FileCut::CPage_FileCut(QWidget* parent) : PropertyPage(140, Text("文件�
     threshold->addWidget(m_mode[2]);
     threshold->addWidget(m_moreThan);
     threshold->addWidget(m_moreThanSpin);
-    threshold->addWidget(new QLabel(Text("KB 时分割文件"), whether));
+    threshold->addWidget(new QLabel(Utf8("KB 时分割文件"), whether));
     threshold->addStretch(1);
     whetherLayout->addLayout(threshold);
     layout->addWidget(whether);
 
     // The method frame greys with its labels; the controls inside keep their own states.
-    auto* method = Named(new QGroupBox(Text("分割方法"), this), 1044);
+    auto* method = Named(new QGroupBox(Utf8("分割方法"), this), 1044);
     auto* grid = new QGridLayout(method);
     grid->setHorizontalSpacing(6);
     auto* ways = new QButtonGroup(this);
     const char* const wayTexts[] = {"每隔", "遇到", "按章回分割"};
     for (int i = 0; i < 3; ++i) {
-        m_way[i] = Named(new QRadioButton(Text(wayTexts[i]), method), 1027 + i);
+        m_way[i] = Named(new QRadioButton(Utf8(wayTexts[i]), method), 1027 + i);
         ways->addButton(m_way[i]);
     }
     m_cutSize = Named(new QLineEdit(method), 1022);
     m_cutSizeSpin = Named(new UpDownControl(m_cutSize, method), 1031);
-    auto* pieceLabel = Named(new QLabel(Text("KB 分割文件"), method), 1045);
+    auto* pieceLabel = Named(new QLabel(Utf8("KB 分割文件"), method), 1045);
     m_cutFlag = Named(new QLineEdit(method), 1001);
-    auto* markerLabel = Named(new QLabel(Text("标记时分割文件"), method), 1046);
-    auto* keywords = Named(new QLabel(Text("关键字:"), method), 1047);
+    auto* markerLabel = Named(new QLabel(Utf8("标记时分割文件"), method), 1046);
+    auto* keywords = Named(new QLabel(Utf8("关键字:"), method), 1047);
     m_word1 = Named(new QLineEdit(method), 1002);
     m_word2 = Named(new QLineEdit(method), 1038);
-    auto* gapLabel = Named(new QLabel(Text("最大间隔:"), method), 1048);
+    auto* gapLabel = Named(new QLabel(Utf8("最大间隔:"), method), 1048);
     m_distance = Named(new QLineEdit(method), 1032);
     auto* byteLabel = Named(new QLabel("Byte", method), 1049);
 

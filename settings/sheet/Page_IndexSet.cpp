@@ -4,6 +4,7 @@
 #include "config/ConfigNames.h"
 #include "config/IniFile.h"
 #include "config/IniValues.h"
+#include "platform/ui/ControlNames.h"
 #include "platform/ui/PicShowCtrl.h"
 #include "platform/ui/TextCodec.h"
 #include "settings/options/OptionDialogLoop.h"
@@ -12,21 +13,11 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-template <typename T> T* Named(T* widget, int id) {
-    widget->setObjectName(QString::number(id));
-    return widget;
-}
-
-} // namespace
 
 CPage_IndexSet::CPage_IndexSet(QWidget* parent)
     : PropertyPage(141, QString::fromUtf8("索引文件设置"), parent) {
@@ -52,17 +43,7 @@ CPage_IndexSet::CPage_IndexSet(QWidget* parent)
     m_picture = Named(new CPicShowCtrl(this), 1004);
     m_picture->setText(QString::fromUtf8("预览"));
     m_picture->setFixedSize(315, 185);
-    auto* frame = new QFrame(this);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Sunken);
-    auto* frameLayout = new QHBoxLayout(frame);
-    frameLayout->setContentsMargins(1, 1, 1, 1);
-    frameLayout->addWidget(m_picture);
-    auto* pictureRow = new QHBoxLayout;
-    pictureRow->addStretch(1);
-    pictureRow->addWidget(frame);
-    pictureRow->addStretch(1);
-    layout->addLayout(pictureRow);
+    layout->addLayout(FramedPictureRow(m_picture, this));
     layout->addStretch(1);
 
     connect(m_list, &QComboBox::activated, this, &CPage_IndexSet::IndexStyleChosen);

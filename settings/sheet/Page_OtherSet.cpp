@@ -4,6 +4,7 @@
 #include "config/ConfigNames.h"
 #include "config/IniFile.h"
 #include "config/IniValues.h"
+#include "platform/ui/ControlNames.h"
 #include "platform/ui/IntegerField.h"
 #include "platform/ui/TextCodec.h"
 #include "platform/ui/UiHost.h"
@@ -19,51 +20,38 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename T> T* Named(T* widget, int id) {
-    widget->setObjectName(QString::number(id));
-    return widget;
-}
-
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
-
-CPage_OtherSet::CPage_OtherSet(QWidget* parent) : PropertyPage(142, Text("其他设置"), parent) {
+CPage_OtherSet::CPage_OtherSet(QWidget* parent) : PropertyPage(142, Utf8("其他设置"), parent) {
     auto* layout = new QVBoxLayout(this);
 
-    layout->addWidget(new QLabel(Text("临时文件夹:"), this));
+    layout->addWidget(new QLabel(Utf8("临时文件夹:"), this));
     m_folder = Named(new QLineEdit(this), 1019);
-    auto* browse = Named(new QPushButton(Text("浏览"), this), 1003);
+    auto* browse = Named(new QPushButton(Utf8("浏览"), this), 1003);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(browse);
     layout->addLayout(folderRow);
     layout->addSpacing(6);
 
-    auto* names = new QGroupBox(Text("生成文件名:"), this);
+    auto* names = new QGroupBox(Utf8("生成文件名:"), this);
     auto* namesLayout = new QVBoxLayout(names);
     auto* nameGroup = new QButtonGroup(this);
     const char* const nameTexts[] = {"保持原有文件名,分割时加数字区别",
                                      "使用文件第一句文本作为文件名"};
     for (int i = 0; i < 2; ++i) {
-        m_name[i] = Named(new QRadioButton(Text(nameTexts[i]), names), 1024 + i);
+        m_name[i] = Named(new QRadioButton(Utf8(nameTexts[i]), names), 1024 + i);
         nameGroup->addButton(m_name[i]);
         namesLayout->addWidget(m_name[i]);
         connect(m_name[i], &QRadioButton::clicked, this, [this] { SetModified(); });
     }
     layout->addWidget(names);
 
-    auto* titles = new QGroupBox(Text("标题使用:"), this);
+    auto* titles = new QGroupBox(Utf8("标题使用:"), this);
     auto* titlesLayout = new QVBoxLayout(titles);
     auto* titleGroup = new QButtonGroup(this);
     const char* const titleTexts[] = {"使用文件名作为标题", "使用文件第一句话作为标题",
                                       "使用文件前"};
     for (int i = 0; i < 3; ++i) {
-        m_title[i] = Named(new QRadioButton(Text(titleTexts[i]), titles), 1026 + i);
+        m_title[i] = Named(new QRadioButton(Utf8(titleTexts[i]), titles), 1026 + i);
         titleGroup->addButton(m_title[i]);
         connect(m_title[i], &QRadioButton::clicked, this, [this, i] { TitleRuleClicked(i); });
     }
@@ -77,7 +65,7 @@ CPage_OtherSet::CPage_OtherSet(QWidget* parent) : PropertyPage(142, Text("其他
     linesRow->addWidget(m_title[2]);
     linesRow->addWidget(m_lines);
     linesRow->addWidget(m_linesSpin);
-    linesRow->addWidget(new QLabel(Text("行作为标题"), titles));
+    linesRow->addWidget(new QLabel(Utf8("行作为标题"), titles));
     linesRow->addStretch(1);
     titlesLayout->addLayout(linesRow);
     layout->addWidget(titles);
@@ -119,7 +107,7 @@ void CPage_OtherSet::TitleRuleClicked(int rule) {
 }
 
 void CPage_OtherSet::BrowseFolder() {
-    const QString chosen = UiHost::Current().BrowseFolder(this, Text("请选择一个选择文件夹"));
+    const QString chosen = UiHost::Current().BrowseFolder(this, Utf8("请选择一个选择文件夹"));
     if (chosen.isEmpty())
         return;
     std::string folder;

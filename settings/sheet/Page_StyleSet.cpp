@@ -3,6 +3,7 @@
 
 #include "config/ConfigNames.h"
 #include "config/IniFile.h"
+#include "platform/ui/ControlNames.h"
 #include "platform/ui/PicShowCtrl.h"
 #include "platform/ui/TextCodec.h"
 #include "platform/ui/UiHost.h"
@@ -12,7 +13,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,11 +26,6 @@ const char* const kStylePageKey = "stylepage";
 // The project has no public host yet: a reserved placeholder until setup.ini names one.
 const char* const kShippedStylePage = "https://merlax.example.org/styles/";
 const char* const kVersionPrefix = "VORN Text File To HTML/XML File Style Package V";
-
-template <typename T> T* Named(T* widget, int id) {
-    widget->setObjectName(QString::number(id));
-    return widget;
-}
 
 } // namespace
 
@@ -77,17 +72,7 @@ CPage_StyleSet::CPage_StyleSet(QWidget* parent)
     layout->addSpacing(6);
 
     layout->addWidget(new QLabel(QString::fromUtf8("预览:"), this));
-    auto* frame = new QFrame(this);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Sunken);
-    auto* frameLayout = new QHBoxLayout(frame);
-    frameLayout->setContentsMargins(1, 1, 1, 1);
-    frameLayout->addWidget(m_picture);
-    auto* pictureRow = new QHBoxLayout;
-    pictureRow->addStretch(1);
-    pictureRow->addWidget(frame);
-    pictureRow->addStretch(1);
-    layout->addLayout(pictureRow);
+    layout->addLayout(FramedPictureRow(m_picture, this));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_sampleButton);

@@ -12,23 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Gbk(const std::string& utf8) {
-    return Encode(Encoding::Gbk, utf8);
-}
-
-// Joins lines, each ended by "\r\n" as the package files are shipped.
-std::string Crlf(std::initializer_list<std::string> lines) {
-    std::string joined;
-    for (const std::string& line : lines)
-        joined += line + "\r\n";
-    return joined;
-}
-
-void Put(const std::string& path, const std::string& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    WriteBytes(path, bytes);
-}
-
 // A program folder with one HTML style (a checkbox option, one copied style sheet, a list
 // index template) and a list of two index styles (list and tree).
 void WritePackage(const std::string& home) {
@@ -151,16 +134,6 @@ CommandResult RunBatch(const std::string& arguments) {
     return result;
 }
 
-// Every file below `folder`, relative path to content.
-std::map<std::string, std::string> Tree(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file())
-            files[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
-    }
-    return files;
-}
-
 std::string Page(const std::string& title, const std::string& textLines, const std::string& prev,
                  const std::string& next) {
     return "<title>" + title + "</title>\r\n<p>on</p>\r\n" + textLines + "\r\n<a>" + prev +
@@ -221,7 +194,7 @@ TEST_F(MerlaxBatch, SplitsAtChaptersWithTheStylesOwnListIndex) {
                                  {"b[0].html", "Hello"},
                                  {"c[0].html", c01}})},
     };
-    EXPECT_EQ(Tree(output), expected);
+    EXPECT_EQ(FilesBelow(output), expected);
     // The pieces stay in the cut folder until the next splitting run.
     EXPECT_EQ(ReadBytes(home + "tmp/cut_files/a[0].txt"), "");
     EXPECT_EQ(ReadBytes(home + "tmp/cut_files/a[2].txt"), Gbk("第二章 继续\r\n丙 丁\r\n"));
@@ -254,7 +227,7 @@ TEST_F(MerlaxBatch, SplitsAtAMarkerWithATreeIndexStyle) {
                               "<li><a href=\"b[1].html\"></a></li>\r\n<li><a href=\"c[0].html\">" +
                               c01 + "</a></li>\r\n</ol>\r\n"},
     };
-    EXPECT_EQ(Tree(output), expected);
+    EXPECT_EQ(FilesBelow(output), expected);
 }
 
 TEST_F(MerlaxBatch, SplitsLargeTextsBySizeWithoutAnIndex) {
@@ -274,13 +247,13 @@ TEST_F(MerlaxBatch, SplitsLargeTextsBySizeWithoutAnIndex) {
         {"c[1].html", Page(CLine(12), CLines(12, 22), "c[0].html", "c[2].html")},
         {"c[2].html", Page(CLine(23), CLines(23, 30), "c[1].html", "#")},
     };
-    EXPECT_EQ(Tree(output), expected);
+    EXPECT_EQ(FilesBelow(output), expected);
 }
 
 TEST_F(MerlaxBatch, WithoutSplittingReadsTheInputFolder) {
     const CommandResult run = Run(Settings("no", "chapter", 1, 0));
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto files = Tree(output);
+    const auto files = FilesBelow(output);
     EXPECT_EQ(files.count("a.html"), 1u);
     EXPECT_EQ(files.count("c.html"), 1u);
     EXPECT_FALSE(Exists(home + "tmp/cut_files"));
@@ -342,7 +315,7 @@ TEST_F(MerlaxBatch, NamesTheCodePageCannotHoldAreReportedAndSkipped) {
     const CommandResult run = RunBatch("--home " + home + " --settings run.vqs --quiet in out");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("?.txt"), std::string::npos) << run.err;
-    EXPECT_EQ(Tree(output).size(), 4u); // three pages and the style sheet
+    EXPECT_EQ(FilesBelow(output).size(), 4u); // three pages and the style sheet
 }
 
 TEST_F(MerlaxBatch, CreatesTheOutputFolderAndResolvesRelativePaths) {

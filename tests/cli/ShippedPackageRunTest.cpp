@@ -3,6 +3,7 @@
 // sample pages are what the engine makes of their sources.
 #include "config/ConfigNames.h"
 #include "config/IniFile.h"
+#include "support/LinkCheck.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>
@@ -17,32 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kPackageEntries[] = {"setup.ini", "styles", "indexstyles", "settings", "samples"};
-
-std::string PercentDecoded(const std::string& link) {
-    std::string decoded;
-    for (size_t i = 0; i < link.size(); ++i) {
-        if (link[i] == '%' && i + 2 < link.size()) {
-            decoded += static_cast<char>(std::stoi(link.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            decoded += link[i];
-        }
-    }
-    return decoded;
-}
-
-// Links of a page (href attributes) that name files, relative to the page's folder.
-std::vector<std::string> FileLinks(const std::string& page) {
-    static const std::regex href("href=\"([^\"]*)\"");
-    std::vector<std::string> links;
-    for (std::sregex_iterator it(page.begin(), page.end(), href), end; it != end; ++it) {
-        const std::string link = (*it)[1];
-        if (link.empty() || link[0] == '#' || link.find(':') != std::string::npos)
-            continue;
-        links.push_back(PercentDecoded(link.substr(0, link.find('#'))));
-    }
-    return links;
-}
 
 class ShippedPackageRun : public ::testing::Test {
 protected:

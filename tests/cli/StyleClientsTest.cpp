@@ -6,6 +6,7 @@
 #include "config/IniFile.h"
 #include "engine/FileNode.h"
 #include "engine/PageMaker.h"
+#include "support/LinkCheck.h"
 #include "support/TestSupport.h"
 
 #include <algorithm>
@@ -23,10 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kPackageEntries[] = {"setup.ini", "styles", "indexstyles", "settings", "samples"};
-
-std::string Gbk(const std::string& utf8) {
-    return Encode(Encoding::Gbk, utf8);
-}
 
 std::string Utf8(const std::string& gbk) {
     const CodePageScope gbkScope(Encoding::Gbk);
@@ -312,33 +309,6 @@ Outputs ReadOutputs(const std::string& folder) {
             outputs[entry.path().lexically_relative(folder).generic_string()] =
                 ReadBytes(entry.path());
     return outputs;
-}
-
-std::string PercentDecoded(const std::string& link) {
-    std::string decoded;
-    for (size_t i = 0; i < link.size(); ++i) {
-        if (link[i] == '%' && i + 2 < link.size()) {
-            decoded += static_cast<char>(std::stoi(link.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            decoded += link[i];
-        }
-    }
-    return decoded;
-}
-
-// The targets of the href attributes of a file that name files: relative, without a scheme
-// and not the "#" of a missing neighbour.
-std::vector<std::string> FileLinks(const std::string& text) {
-    static const std::regex href("href=\"([^\"]*)\"");
-    std::vector<std::string> links;
-    for (std::sregex_iterator it(text.begin(), text.end(), href), end; it != end; ++it) {
-        const std::string link = (*it)[1];
-        if (link.empty() || link[0] == '#' || link.find(':') != std::string::npos)
-            continue;
-        links.push_back(PercentDecoded(link.substr(0, link.find('#'))));
-    }
-    return links;
 }
 
 // Warnings of tidy that come from the text and links as the engine writes them, not from the

@@ -19,10 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Gbk(const std::string& utf8) {
-    return Encode(Encoding::Gbk, utf8);
-}
-
 // Changes one key of a package file; the key must be there.
 void Set(const std::string& path, const std::string& section, const std::string& key,
          const std::string& value) {

@@ -109,18 +109,6 @@ BatchResult RunBatch(const std::string& arguments) {
     return result;
 }
 
-std::map<std::string, std::string> FilesBelow(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    std::error_code ignored;
-    for (fs::recursive_directory_iterator it(folder, ignored), end; it != end;
-         it.increment(ignored)) {
-        if (it->is_regular_file(ignored))
-            files[fs::relative(it->path(), folder).string()] =
-                testing_support::ReadBytes(it->path());
-    }
-    return files;
-}
-
 size_t Occurrences(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))

@@ -75,9 +75,6 @@ struct BatchResult {
 /// Runs merlax-batch with `arguments` in the current directory, stdin empty.
 BatchResult RunBatch(const std::string& arguments);
 
-/// Every regular file below `folder`, relative path to bytes.
-std::map<std::string, std::string> FilesBelow(const std::string& folder);
-
 /// Number of times `part` occurs in `text`.
 size_t Occurrences(const std::string& text, const std::string& part);
 

@@ -64,6 +64,29 @@ std::string ReadBytes(const std::string& path) {
     return content.str();
 }
 
+void Put(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    WriteBytes(path, bytes);
+}
+
+std::map<std::string, std::string> FilesBelow(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code ignored;
+    for (std::filesystem::recursive_directory_iterator it(folder, ignored), end; it != end;
+         it.increment(ignored)) {
+        if (it->is_regular_file(ignored))
+            files[std::filesystem::relative(it->path(), folder).string()] = ReadBytes(it->path());
+    }
+    return files;
+}
+
+std::string Crlf(std::initializer_list<std::string> lines) {
+    std::string joined;
+    for (const std::string& line : lines)
+        joined += line + "\r\n";
+    return joined;
+}
+
 bool Exists(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
@@ -78,6 +101,10 @@ std::string Encode(Encoding encoding, const std::string& utf8) {
     if (!ok)
         std::abort();
     return out;
+}
+
+std::string Gbk(const std::string& utf8) {
+    return Encode(Encoding::Gbk, utf8);
 }
 
 } // namespace testing_support

@@ -4,6 +4,8 @@
 #include "platform/CodePage.h"
 #include "platform/MessageSink.h"
 
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,8 +65,19 @@ void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 bool Exists(const std::string& path);
 
+/// Writes a file byte for byte, making its folders first.
+void Put(const std::string& path, const std::string& bytes);
+/// Every file below `folder` (links not followed): relative path to content. Empty when the
+/// folder is missing.
+std::map<std::string, std::string> FilesBelow(const std::string& folder);
+
+/// Lines joined, each ended by "\r\n" as package files are shipped.
+std::string Crlf(std::initializer_list<std::string> lines);
+
 /// Text written in UTF-8 in a test, in the given encoding's bytes.
 std::string Encode(Encoding encoding, const std::string& utf8);
+/// Encode() in GBK, the code page of the shipped package.
+std::string Gbk(const std::string& utf8);
 
 inline const char* EncodingName(Encoding encoding) {
     return encoding == Encoding::Gbk ? "Gbk" : "Utf8";

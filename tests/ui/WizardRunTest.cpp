@@ -36,7 +36,7 @@ void MakePages(const FileList& list, const std::string& sourceFolder,
 
 // What the engine makes, then the folder emptied again for the wizard's run.
 std::map<std::string, std::string> TakeExpected(const std::string& folder) {
-    std::map<std::string, std::string> files = Tree(folder);
+    std::map<std::string, std::string> files = FilesBelow(folder);
     fs::remove_all(folder);
     fs::create_directories(folder);
     return files;
@@ -106,7 +106,7 @@ TEST_P(WizardRun, FolderRouteWithMirroredSubFoldersChapterSplittingAndATreeIndex
     w.Click(kMPage9, 1005);
     w.Next();
     EXPECT_TRUE(w.Guide().PressFinish());
-    EXPECT_EQ(Tree(out), expected);
+    EXPECT_EQ(FilesBelow(out), expected);
     EXPECT_TRUE(w.host.messages.empty());
 }
 
@@ -131,7 +131,7 @@ TEST(WizardRun, FolderRouteMakesWhatTheBatchRunMakes) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(Tree(w.output), Tree(w.home + "batch/"));
+    EXPECT_EQ(FilesBelow(w.output), FilesBelow(w.home + "batch/"));
 }
 
 TEST_P(WizardRun, ChosenFilesRouteWritesWhereTheTargetsSay) {
@@ -177,7 +177,7 @@ TEST_P(WizardRun, ChosenFilesRouteWritesWhereTheTargetsSay) {
     w.Click(kMPage8, 1003);
     w.Next();
     w.Click(kMPage9, 1005);
-    EXPECT_EQ(Tree(out), expected);
+    EXPECT_EQ(FilesBelow(out), expected);
     EXPECT_TRUE(w.host.messages.empty());
 }
 
@@ -203,7 +203,7 @@ TEST_P(WizardRun, TypedTextRouteMakesOnePageFromTheTemporaryFile) {
     w.TypedStep2(w.Q("第一行 甲<乙\n第二行"));
     w.NameAndTitle(ToQt(out + "page"), w.Q("标题"));
     w.Generate();
-    EXPECT_EQ(Tree(out), expected);
+    EXPECT_EQ(FilesBelow(out), expected);
     EXPECT_EQ(ReadBytes("tmp/tmp.txt"), text);
     // The output folder button opens the folder of the page.
     w.Click(kMPage7, 1004);

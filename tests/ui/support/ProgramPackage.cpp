@@ -6,14 +6,7 @@
 
 namespace testing_support {
 
-namespace {
-
-void Put(const std::string& path, const std::string& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    WriteBytes(path, bytes);
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string CrlfText(Encoding encoding, std::initializer_list<std::string> utf8Lines) {
     std::string text;

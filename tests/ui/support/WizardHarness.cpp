@@ -16,30 +16,6 @@ namespace fs = std::filesystem;
 
 namespace wizard_test {
 
-std::string Crlf(std::initializer_list<std::string> lines) {
-    std::string joined;
-    for (const std::string& line : lines)
-        joined += line + "\r\n";
-    return joined;
-}
-
-void Put(const std::string& path, const std::string& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    WriteBytes(path, bytes);
-}
-
-std::map<std::string, std::string> Tree(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    std::error_code error;
-    if (!fs::is_directory(folder, error))
-        return files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file())
-            files[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
-    }
-    return files;
-}
-
 void SetKeys(const std::string& path, std::initializer_list<SettingsKey> keys) {
     CIniFile file;
     ASSERT_EQ(file.Load(path), 1) << path;

@@ -26,13 +26,6 @@ namespace wizard_test {
 
 using namespace testing_support;
 
-/// Lines joined, each ended by "\r\n" as the package files are shipped.
-std::string Crlf(std::initializer_list<std::string> lines);
-/// Writes a file, making its folders.
-void Put(const std::string& path, const std::string& bytes);
-/// Every file below `folder`: relative path to content. Empty when the folder is missing.
-std::map<std::string, std::string> Tree(const std::string& folder);
-
 struct SettingsKey {
     const char* section;
     const char* key;
