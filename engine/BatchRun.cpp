@@ -2,8 +2,8 @@
 
 #include "config/ConfigNames.h"
 #include "config/IniFile.h"
-#include "engine/FileNode.h"
 #include "engine/PageMaker.h"
+#include "engine/PageRecords.h"
 #include "engine/PieceOrder.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
@@ -44,34 +44,46 @@ BatchRun::Result BatchRun::Run(std::string inputFolder, std::string outputFolder
     const std::string extension = style.type == config::kTypeXml ? ".xml" : ".html";
 
     m_observer.Status(CodePage::Text("正在扫描....."));
-    FileList list;
-    std::vector<std::string> names = FileSystem::ListFiles(sourceFolder, kPattern);
-    if (names.empty()) {
-        ShowMessage(CodePage::Text("该目录下没有文本(*.txt)文件"), "MERLAX",
-                    MessageKind::Information);
-        return Result::StoppedNoTexts;
+    PageRecords pages;
+    {
+        std::vector<std::string> names = FileSystem::ListFiles(sourceFolder, kPattern);
+        if (names.empty()) {
+            ShowMessage(CodePage::Text("该目录下没有文本(*.txt)文件"), "MERLAX",
+                        MessageKind::Information);
+            return Result::StoppedNoTexts;
+        }
+        SortInPieceOrder(names);
+        // The names move into packed storage before the titles join them, so that a run of
+        // many pieces never holds both as string objects.
+        for (const std::string& name : names)
+            pages.sourceNames.Append(name);
     }
-    SortInPieceOrder(names);
     const OtherSettings& other = m_settings.other;
-    for (const std::string& name : names) {
-        std::string title =
-            maker.MakeTitle(sourceFolder + name, other.titleNameType, other.titleLines);
-        std::string base = maker.MakeFileName(sourceFolder + name, other.fileNameType, 0);
-        list.Append(kNodePage, "", name, "", base + extension, std::move(title));
+    for (size_t i = 0; i < pages.sourceNames.Size(); ++i) {
+        const std::string path = sourceFolder + std::string(pages.sourceNames[i]);
+        pages.titles.Append(maker.MakeTitle(path, other.titleNameType, other.titleLines));
+        pages.pageNames.Append(maker.MakeFileName(path, other.fileNameType, 0) + extension);
     }
 
-    const int total = static_cast<int>(names.size());
-    int done = 0;
-    for (FileNode* entry = list.Head()->next; entry && entry->kind != kNodeEnd;
-         entry = entry->next) {
-        if (entry->kind != kNodePage)
-            continue;
-        m_observer.Progress(done, total);
-        m_observer.Status(CodePage::Text("正在生成文件:") + entry->dstName);
-        maker.MakePage(style.pageTemplate, *entry, sourceFolder, outputFolder, kLineSeparator);
-        ++done;
+    const size_t total = pages.Size();
+    FileNode previous;
+    FileNode current;
+    FileNode following;
+    for (size_t done = 0; done < total; ++done) {
+        m_observer.Progress(static_cast<int>(done), static_cast<int>(total));
+        pages.Fill(done, current);
+        if (done > 0) {
+            pages.Fill(done - 1, previous);
+            current.prev = &previous;
+        }
+        if (done + 1 < total) {
+            pages.Fill(done + 1, following);
+            current.next = &following;
+        }
+        m_observer.Status(CodePage::Text("正在生成文件:") + current.dstName);
+        maker.MakePage(style.pageTemplate, current, sourceFolder, outputFolder, kLineSeparator);
     }
-    m_observer.Progress(done, total);
+    m_observer.Progress(static_cast<int>(total), static_cast<int>(total));
 
     m_observer.Status(CodePage::Text("正在创建索引文件..."));
     const IndexSettings& index = m_settings.index;
@@ -86,7 +98,8 @@ BatchRun::Result BatchRun::Run(std::string inputFolder, std::string outputFolder
         setup.Load(indexSetupFile);
         const std::string indexTemplate = setup.GetValue(config::kFile, config::kIndexModFile);
         setup.Close();
-        maker.MakeIndex(list.Head(), indexTemplate, outputFolder, outputFolder + "index.htm", 0);
+        PageRecordWalk records(pages);
+        maker.MakeIndex(records, indexTemplate, outputFolder, outputFolder + "index.htm", 0);
     }
     m_observer.Status(CodePage::Text("完成"));
     return Result::Finished;

@@ -5,6 +5,7 @@
 #include "engine/IndexTemplate.h"
 #include "engine/MarkerText.h"
 #include "engine/MarkupEscape.h"
+#include "engine/NodeWalk.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageSink.h"
@@ -19,18 +20,17 @@ public:
     IndexWriter(OutputFile& out, const std::string& outputFolder, bool absoluteLinks)
         : m_out(out), m_outputFolder(outputFolder), m_absoluteLinks(absoluteLinks) {}
 
-    /// Writes the entry text once for every page from `position` on; returns where the walk
-    /// stopped, so that a later list block continues from there.
-    const FileNode* WriteList(const std::string& entryText, const FileNode* position) {
+    /// Writes the entry text once for every page the walk has still to hand out; a later list
+    /// block continues where this one stopped.
+    void WriteList(const std::string& entryText, NodeWalk& records) {
         const MarkerText entry(entryText, {index_marker::kListLink, index_marker::kListTitle});
-        for (; position && position->kind != kNodeEnd; position = position->next) {
-            if (position->kind == kNodePage)
-                entry.Write(m_out, {Link(*position), EscapeMarkup(position->title)});
+        while (const FileNode* node = records.Next()) {
+            if (node->kind == kNodePage)
+                entry.Write(m_out, {Link(*node), EscapeMarkup(node->title)});
         }
-        return position;
     }
 
-    void WriteTree(const IndexTreeTexts& texts, const FileNode* head);
+    void WriteTree(const IndexTreeTexts& texts, NodeWalk& records);
 
 private:
     std::string Link(const FileNode& node) const {
@@ -46,10 +46,12 @@ private:
     bool m_absoluteLinks;
 };
 
-// One level of the tree walk: the folder that opened it, how long the position text was
-// when the folder began, and the level's own folder counter.
+// One level of the tree walk: title and link of the folder that opened it (its record is
+// gone once the walk moves on), how long the position text was when the folder began, and
+// the level's own folder counter.
 struct TreeLevel {
-    const FileNode* folder;
+    std::string title;
+    std::string link;
     size_t outerLength;
     long long counter;
 };
@@ -58,7 +60,9 @@ struct TreeLevel {
 // passing over the inner records once more: that keeps the walk linear, and a stack of levels
 // instead of recursion keeps deep nesting from exhausting the call stack. One position buffer
 // serves all levels, since an inner level's position only ever extends its outer one.
-void IndexWriter::WriteTree(const IndexTreeTexts& texts, const FileNode* head) {
+void IndexWriter::WriteTree(const IndexTreeTexts& texts, NodeWalk& records) {
+    records.Rewind();
+    const FileNode* head = records.Next();
     if (!head || head->kind != kNodeHead)
         return;
     using namespace index_marker;
@@ -67,21 +71,23 @@ void IndexWriter::WriteTree(const IndexTreeTexts& texts, const FileNode* head) {
     const MarkerText file(texts.file, {kTitle, kLink});
 
     std::string position;
-    std::vector<TreeLevel> levels{{nullptr, 0, 1}};
+    std::vector<TreeLevel> levels{{"", "", 0, 1}};
     auto closeFolder = [&] {
-        const TreeLevel inner = levels.back();
+        const TreeLevel inner = std::move(levels.back());
         levels.pop_back();
         position.resize(inner.outerLength);
         position += std::to_string(levels.back().counter++);
-        dirEnd.Write(m_out, {position, EscapeMarkup(inner.folder->title), Link(*inner.folder)});
+        dirEnd.Write(m_out, {position, inner.title, inner.link});
     };
-    for (const FileNode* node = head->next; node && node->kind != kNodeEnd; node = node->next) {
+    while (const FileNode* node = records.Next()) {
         if (node->kind == kNodePage) {
             file.Write(m_out, {EscapeMarkup(node->title), Link(*node)});
         } else if (node->kind == kNodeFolderBegin) {
             position += std::to_string(levels.back().counter);
-            dirBegin.Write(m_out, {position, EscapeMarkup(node->title), Link(*node)});
-            levels.push_back({node, position.size(), 1});
+            std::string title = EscapeMarkup(node->title);
+            std::string link = Link(*node);
+            dirBegin.Write(m_out, {position, title, link});
+            levels.push_back({std::move(title), std::move(link), position.size(), 1});
         } else if (node->kind == kNodeFolderEnd) {
             // A folder end with no folder open ends the whole walk.
             if (levels.size() == 1)
@@ -97,6 +103,13 @@ void IndexWriter::WriteTree(const IndexTreeTexts& texts, const FileNode* head) {
 } // namespace
 
 void CPageMaker::MakeIndex(const FileNode* head, const std::string& templatePath,
+                           const std::string& outputFolder, const std::string& indexPath,
+                           int absoluteLinks) {
+    LinkedNodeWalk records(head);
+    MakeIndex(records, templatePath, outputFolder, indexPath, absoluteLinks);
+}
+
+void CPageMaker::MakeIndex(NodeWalk& records, const std::string& templatePath,
                            const std::string& outputFolder, const std::string& indexPath,
                            int absoluteLinks) {
     IndexTemplate indexTemplate;
@@ -116,13 +129,13 @@ void CPageMaker::MakeIndex(const FileNode* head, const std::string& templatePath
     }
 
     IndexWriter writer(out, outputFolder, switches.absoluteLinks);
-    const FileNode* listPosition = head;
+    records.Rewind();
     std::string line;
     while (indexTemplate.NextLine(line)) {
         if (!switches.treeMode && IndexTemplate::IsIndexLoopStart(line)) {
-            listPosition = writer.WriteList(indexTemplate.ReadIndexLoop(), listPosition);
+            writer.WriteList(indexTemplate.ReadIndexLoop(), records);
         } else if (switches.treeMode && IndexTemplate::IsTreeLoopStart(line)) {
-            writer.WriteTree(indexTemplate.ReadTreeLoop(), head);
+            writer.WriteTree(indexTemplate.ReadTreeLoop(), records);
         } else {
             out.Write(line);
             out.Write("\r\n");

@@ -6,6 +6,7 @@
 
 struct CutSettings;
 struct FileNode;
+class NodeWalk;
 
 /// Stateless: a front end creates one for a run. Paths are code-page strings formed by plain
 /// concatenation; relative ones resolve against the current directory (the program folder).
@@ -58,6 +59,10 @@ public:
     /// Silent when the template cannot be opened; an index page that cannot be created or
     /// written completely is reported (and no part of it is left behind).
     void MakeIndex(const FileNode* head, const std::string& templatePath,
+                   const std::string& outputFolder, const std::string& indexPath,
+                   int absoluteLinks);
+    /// The same from records that `records` hands out, beginning with the head record.
+    void MakeIndex(NodeWalk& records, const std::string& templatePath,
                    const std::string& outputFolder, const std::string& indexPath,
                    int absoluteLinks);
 };

@@ -1,6 +1,7 @@
 // Index pages: configuration lines, list mode, tree mode, escaping, failures, deep lists.
 #include "engine/FileNode.h"
 #include "engine/PageMaker.h"
+#include "engine/PageRecords.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -423,6 +424,29 @@ TEST_F(MakeIndexTest, ManyPagesInBothModes) {
     EXPECT_EQ(list, tree);
     EXPECT_EQ(list.substr(0, 16), "0.html\r\n1.html\r\n");
     EXPECT_EQ(list.substr(list.size() - 12), "99999.html\r\n");
+}
+
+// A batch run keeps its pages packed and hands them out one by one; the index must not
+// differ from the one of the same pages in a linked list, also where a second list or tree
+// block follows the first.
+TEST_F(MakeIndexTest, PackedPagesGiveTheSameIndexAsALinkedList) {
+    const std::vector<Record> records = {Page("", "a[0].html", "A & <b>"),
+                                         Page("", "a[1].html", "100%"), Page("", "b.html", "")};
+    PageRecords pages;
+    for (const Record& r : records) {
+        pages.sourceNames.Append("src.txt");
+        pages.pageNames.Append(r.name);
+        pages.titles.Append(r.title);
+    }
+    const std::string treeLoop = Block("treeloop", Block("whenfile", "F" + kUrl + kTitle + "\n"));
+    for (const std::string& templateText :
+         {kListBody + "\n" + kLoop + kEntry + kLoopEnd, kTree + treeLoop + "mid\n" + treeLoop}) {
+        const std::string linked = Run(templateText, records);
+        PageRecordWalk walk(pages);
+        CPageMaker().MakeIndex(walk, "index.tpl", "/out/", "packed.htm", 0);
+        EXPECT_EQ(ReadBytes("packed.htm"), linked);
+        EXPECT_NE(linked.find("a[1].html"), std::string::npos);
+    }
 }
 
 TEST_F(MakeIndexTest, DeeplyNestedFolders) {
