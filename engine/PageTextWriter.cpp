@@ -212,7 +212,8 @@ char* PageTextWriter::Escape(const char* in, size_t size, char* out) const {
         unsigned pos = 0;
         while (changes != 0) {
             const unsigned hit = static_cast<unsigned>(__builtin_ctzll(changes));
-            for (unsigned run = pos; run < hit; run += 16)
+            Copy16(at + pos, from + pos);
+            for (unsigned run = pos + 16; run < hit; run += 16)
                 Copy16(at + run, from + run);
             const unsigned char byte = static_cast<unsigned char>(from[hit]);
             std::memcpy(at + hit, slot[byte].data(), kSlot);

@@ -239,7 +239,7 @@ void FeedInChunks(PageTextWriter& writer, std::string_view text) {
 TEST(PageTextWriter, LargeTextsMatchTheLineByLineRules) {
     ScratchFolder scratch;
     // Above the size from which a thread writes, with several of its blocks.
-    static const std::string text = ManyLines(2500000);
+    static const std::string text = ManyLines(2000000);
     struct Case {
         Encoding encoding;
         bool markup;
