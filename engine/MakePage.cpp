@@ -32,21 +32,18 @@ struct PageState {
 void WriteText(std::string_view line, const PageState& state, InputFile& source, OutputFile& page) {
     const tmpl::TagSplit tag = tmpl::SplitTag(line);
     const bool everyLine = tmpl::Contains(line, "gird=\"everyline\"");
-    PageTextWriter text(page, state.markup, state.symbols);
+    PageTextWriter text(page, state.markup, state.symbols, state.separator,
+                        everyLine ? tag.prefix : std::string_view());
     text.WriteRaw(tag.prefix);
     std::string_view piece;
     bool lineEnded = false;
-    bool lineStart = true;
-    long long lineNumber = 0;
-    while (source.ReadLinePiece(piece, lineEnded)) {
-        if (lineStart && everyLine && lineNumber > 0)
-            text.WriteRaw(tag.prefix);
-        text.WriteEscaped(piece);
-        lineStart = lineEnded;
-        if (lineEnded) {
-            text.WriteRaw(state.separator);
-            ++lineNumber;
-        }
+    for (;;) {
+        if (source.ReadLines(piece))
+            text.WriteLines(piece);
+        else if (source.ReadLinePiece(piece, lineEnded))
+            text.WriteLinePiece(piece, lineEnded);
+        else
+            break;
     }
     text.WriteRaw(tag.suffix);
 }

@@ -113,6 +113,23 @@ bool InputFile::ReadLinePiece(std::string_view& piece, bool& lineEnded) {
     }
 }
 
+bool InputFile::ReadLines(std::string_view& lines) {
+    if (m_fd < 0 || m_inLine)
+        return false;
+    for (;;) {
+        const std::string_view buffered(m_buffer.get() + m_pos, m_end - m_pos);
+        const size_t feed = buffered.rfind('\n');
+        if (feed != std::string_view::npos) {
+            lines = buffered.substr(0, feed + 1);
+            m_pos += feed + 1;
+            return true;
+        }
+        if (m_eof || (m_pos == 0 && m_end == kBufferSize))
+            return false;
+        Fill();
+    }
+}
+
 bool InputFile::ReadLine(std::string& line) {
     line.clear();
     std::string_view piece;

@@ -34,6 +34,13 @@ public:
     /// file. A line longer than the buffer comes in several pieces.
     bool ReadLinePiece(std::string_view& piece, bool& lineEnded);
 
+    /// Several whole lines at once, valid until the next call: the buffered bytes from the
+    /// current position through the last buffered line feed, line ends included. False, with
+    /// nothing consumed, when the current line began in an earlier piece or no line feed can be
+    /// buffered (a line longer than the buffer, a last line without a line end, the end of the
+    /// file, a failed read): ReadLinePiece then takes over.
+    bool ReadLines(std::string_view& lines);
+
     /// Raw bytes; returns how many were read (less than `size` only at the end of the file).
     size_t Read(char* destination, size_t size);
 

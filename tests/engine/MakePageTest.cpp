@@ -2,6 +2,7 @@
 #include "engine/PageMaker.h"
 
 #include "engine/FileNode.h"
+#include "engine/TemplateLine.h"
 #include "support/TestSupport.h"
 
 #include <algorithm>
@@ -228,6 +229,64 @@ TEST(MakePage, FiftyMegabyteLine) {
     EXPECT_EQ(run.page.substr(run.page.size() - 3 - kSep.size() - 3 - kSep.size() - 4, 4), "x&LT");
 }
 
+// A text of several megabytes, far past the size from which a thread writes the page: each
+// line holds the bytes that change at other offsets, ends in "\n", "\r\n" or a lone "\r".
+std::string LargeText(size_t size) {
+    const std::string words[] = {"a", "bc", " ", "<", ">", "&", "\xb5\xda", "defghij", "\r"};
+    std::string text;
+    unsigned seed = 3;
+    while (text.size() < size) {
+        seed = seed * 1103515245u + 12345u;
+        const size_t length = (seed >> 16) % 200;
+        for (size_t i = 0; i < length; ++i)
+            text += words[(seed >> (i % 13)) % std::size(words)];
+        text += seed % 3 ? "\r\n" : "\n";
+    }
+    return text + "last line";
+}
+
+TEST(MakePage, LargePageKeepsTemplateLinesAroundItsText) {
+    ScratchFolder scratch;
+    const std::string text = LargeText(3000000);
+    std::vector<std::string> lines;
+    for (size_t from = 0; from <= text.size();) {
+        const size_t feed = std::min(text.find('\n', from), text.size());
+        std::string line = text.substr(from, feed - from);
+        if (feed < text.size() && !line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        from = feed + 1;
+    }
+    auto escape = [](const std::string& line) {
+        return tmpl::ReplaceAll(tmpl::ReplaceAll(tmpl::ReplaceAll(line, "<", "&LT"), ">", "&GT"),
+                                " ", "&nbsp;");
+    };
+    struct Case {
+        const char* name;
+        std::string textLine;
+        std::string linePrefix;
+    };
+    const Case cases[] = {
+        {"plain", "[<MERLAX type=\"sys\" id=\"text\"></MERLAX>]", ""},
+        {"every line", "<p><MERLAX type=\"sys\" id=\"text\" gird=\"everyline\"></MERLAX>", "<p>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string tagged = "<t><MERLAX type=\"sys\" id=\"title\"></MERLAX></t>\n" +
+                                   c.textLine +
+                                   "\n<MERLAX type=\"sys\" id=\"nexturl\"></MERLAX>\nend";
+        const PageRun run = Make(tagged, text);
+        ASSERT_EQ(run.result, 1);
+        const tmpl::TagSplit tag = tmpl::SplitTag(c.textLine);
+        std::string expected = "<t>T</t>\r\n" + std::string(tag.prefix);
+        for (size_t i = 0; i < lines.size(); ++i)
+            expected += (i > 0 ? c.linePrefix : "") + escape(lines[i]) + kSep;
+        expected += std::string(tag.suffix) + "\r\nnext.html\r\nend\r\n";
+        ASSERT_EQ(run.page.size(), expected.size());
+        EXPECT_TRUE(run.page == expected);
+    }
+}
+
 TEST(MakePage, ReportsWhatCannotBeOpenedOrCreatedAndWritesNothing) {
     ScratchFolder scratch;
     CodePageScope gbk(Encoding::Gbk);
@@ -270,6 +329,25 @@ TEST(MakePage, PageCutShortByAFullDiskIsRemovedAndReported) {
     {
         // A file size limit stands in for a full disk: writes past it fail.
         FileSizeLimit limit(100000);
+        result = CPageMaker().MakePage("page.tpl", *entry, "", "", kSep);
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(Exists("out.html"));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].text.find("out.html"), std::string::npos);
+}
+
+TEST(MakePage, LargePageCutShortByAFullDiskIsRemovedAndReported) {
+    ScratchFolder scratch;
+    RecordingSink sink;
+    WriteBytes("page.tpl", std::string("head\n") + kTextTag + "\ntail");
+    WriteBytes("text.txt", LargeText(3000000));
+    FileList list;
+    FileNode* entry = list.Append(kNodePage, "", "text.txt", "", "out.html", "");
+    int result = -1;
+    {
+        // Past the point where a thread writes the page.
+        FileSizeLimit limit(2500000);
         result = CPageMaker().MakePage("page.tpl", *entry, "", "", kSep);
     }
     EXPECT_EQ(result, 0);
