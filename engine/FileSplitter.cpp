@@ -240,7 +240,7 @@ bool FileSplitter::CreatePiece(const std::string& path, const std::string& shown
     m_piecePath = path;
     m_pieceName = shownName;
     // Writing through a link would land outside the cut folder.
-    if (FileSystem::IsLink(path) || !m_out.Create(path)) {
+    if (!m_out.Create(path, /*followLink=*/false)) {
         ReportFailure();
         return false;
     }

@@ -20,18 +20,21 @@ bool InputFile::Open(const std::string& path) {
     if (!FileSystem::ToOsPath(path, osPath))
         return false;
     // Without O_NONBLOCK a named pipe that nobody writes would hold the open forever; once
-    // open, reads block again as usual.
+    // open, reads block again as usual. Regular files ignore the flag, which spares them the
+    // two calls of clearing it (a run over many small texts opens each several times).
     const int fd = ::open(osPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         ::close(fd);
         return false;
     }
+    if (!S_ISREG(info.st_mode))
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     m_fd = fd;
     m_size = static_cast<int64_t>(info.st_size);
+    m_regular = S_ISREG(info.st_mode);
     m_pos = m_end = 0;
     m_bufferOffset = 0;
     m_eof = m_failed = m_inLine = false;
@@ -62,6 +65,10 @@ bool InputFile::Fill() {
             break;
         }
         m_end += static_cast<size_t>(got);
+        // A regular file read up to the size it had when opened needs no further read to
+        // find its end: that call would be a third of the reads of a run over small texts.
+        if (m_regular && m_size > 0 && m_bufferOffset + static_cast<int64_t>(m_end) == m_size)
+            m_eof = true;
         break;
     }
     return m_end > m_pos;

@@ -64,6 +64,7 @@ private:
     size_t m_end = 0;
     int64_t m_bufferOffset = 0;
     int64_t m_size = 0;
+    bool m_regular = false;
     bool m_eof = false;
     bool m_failed = false;
     bool m_inLine = false;

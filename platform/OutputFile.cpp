@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 OutputFile::OutputFile() : m_buffer(new char[kBufferSize]) {}
@@ -13,18 +14,24 @@ OutputFile::~OutputFile() {
     Close();
 }
 
-bool OutputFile::Create(const std::string& path) {
+bool OutputFile::Create(const std::string& path, bool followLink) {
     Close();
     std::string osPath;
     if (!FileSystem::ToOsPath(path, osPath))
         return false;
     // A named pipe in the place of the file fails here instead of waiting for a reader.
-    m_fd = ::open(osPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    m_fd = ::open(osPath.c_str(),
+                  O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK |
+                      (followLink ? 0 : O_NOFOLLOW),
+                  0666);
     m_used = 0;
     m_failed = false;
     if (m_fd < 0)
         return false;
-    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+    // Regular files ignore O_NONBLOCK; anything else (a pipe with a reader) writes blocking.
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode))
+        ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     return true;
 }
 

@@ -18,8 +18,9 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     /// Creates `path` (code page) or truncates it; false when it cannot be created (also for
-    /// a named pipe that nobody reads, instead of waiting for a reader).
-    bool Create(const std::string& path);
+    /// a named pipe that nobody reads, instead of waiting for a reader). Without
+    /// `followLink`, a symbolic link in the place of the file fails too.
+    bool Create(const std::string& path, bool followLink = true);
     /// Takes over an open, writable descriptor (closed by Close()).
     void Attach(int fd);
     bool IsOpen() const { return m_fd >= 0; }
