@@ -2,12 +2,12 @@
 #include "wizard/FileChange.h"
 
 #include "engine/PageMaker.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/TextCodec.h"
 #include "platform/ui/UiHost.h"
 #include "wizard/GuidePage.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -41,18 +41,8 @@ CFileChange::CFileChange(QWidget* parent, const std::string& inputPath,
     grid->addWidget(m_title, 2, 1);
     layout->addLayout(grid);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = new QPushButton(Utf8("修改"), this);
-    ok->setObjectName("1");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(Utf8("取消"), this);
-    cancel->setObjectName("2");
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    QPushButton* ok = AddOkCancelRow(this, layout, Utf8("修改"));
     connect(ok, &QPushButton::clicked, this, &CFileChange::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void CFileChange::OnOK() {

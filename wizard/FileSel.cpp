@@ -2,12 +2,12 @@
 #include "wizard/FileSel.h"
 
 #include "platform/FileSystem.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/TextCodec.h"
 #include "platform/ui/UiHost.h"
 #include "wizard/GuidePage.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,16 +36,7 @@ CFileSel::CFileSel(QWidget* parent, const QString& source, const QString& target
     grid->addWidget(browseTarget, 1, 2);
     layout->addLayout(grid);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = new QPushButton(Utf8("确定"), this);
-    ok->setObjectName("1");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(Utf8("取消"), this);
-    cancel->setObjectName("2");
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    QPushButton* ok = AddOkCancelRow(this, layout, Utf8("确定"));
 
     connect(browseSource, &QPushButton::clicked, this,
             [this] { Browse(m_sourceEdit, "文本文件(*.txt)|*.txt|所有文件(*.*)|*.*|", ""); });
@@ -53,7 +44,6 @@ CFileSel::CFileSel(QWidget* parent, const QString& source, const QString& target
         Browse(m_targetEdit, "Web 文件(*.htm)|*.htm;*.html|所有文件(*.*)|*.*|", ".html");
     });
     connect(ok, &QPushButton::clicked, this, &CFileSel::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void CFileSel::Browse(QLineEdit* edit, const char* filter, const char* defaultSuffix) {

@@ -4,13 +4,13 @@
 #include "config/ConfigNames.h"
 #include "config/IniFile.h"
 #include "config/IniValues.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/TextCodec.h"
 #include "platform/ui/UiHost.h"
 #include "wizard/GuidePage.h"
 #include "wizard/ReportList.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,19 +38,9 @@ CFileTypeSel::CFileTypeSel(QWidget* parent, const QString& description, const QS
     form->addWidget(new QLabel(Utf8("(不需加 \".\" 号)"), this), 1, 2);
     layout->addLayout(form);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = new QPushButton(Utf8("确定"), this);
-    ok->setObjectName("1");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(Utf8("取消"), this);
-    cancel->setObjectName("2");
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    QPushButton* ok = AddOkCancelRow(this, layout, Utf8("确定"));
 
     connect(ok, &QPushButton::clicked, this, &CFileTypeSel::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_list, &QTreeWidget::itemClicked, this, &CFileTypeSel::RowClicked);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         RowClicked(item);

@@ -2,12 +2,12 @@
 #include "wizard/URLSHOW.h"
 
 #include "engine/FileNode.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/TextCodec.h"
 #include "wizard/GuidePage.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -38,20 +38,10 @@ CURLSHOW::CURLSHOW(QWidget* parent, const std::string& outputFolder, FileNode& r
     grid->addWidget(m_title, 2, 1);
     layout->addLayout(grid);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = new QPushButton(Utf8("修改"), this);
-    ok->setObjectName("1");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(Utf8("取消"), this);
-    cancel->setObjectName("2");
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    QPushButton* ok = AddOkCancelRow(this, layout, Utf8("修改"));
 
     connect(m_absolute, &QCheckBox::toggled, this, &CURLSHOW::ShowLink);
     connect(ok, &QPushButton::clicked, this, &CURLSHOW::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     ShowLink();
 }
 
